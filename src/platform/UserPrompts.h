@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace mv47 {
+
+// Everything the system asks of or tells the user through standard boxes, so tests can script
+// the answers and record what was shown.
+class UserPrompts {
+public:
+    virtual ~UserPrompts() = default;
+    // A message box with OK.
+    virtual void Message(const QString& text, const QString& title = {}) = 0;
+    // OK/Cancel; true for OK.
+    virtual bool Question(const QString& text, const QString& title = {}) = 0;
+    // An input box; nullopt when cancelled.
+    virtual std::optional<QString> Input(const QString& prompt, const QString& title = {}) = 0;
+    // File dialogs; `filter` is a Qt filter such as "MV47DataFile(*.MV47)". nullopt = cancelled.
+    virtual std::optional<QString> OpenFile(const QString& title, const QString& filter,
+                                            const QString& initialName) = 0;
+    virtual std::optional<QString> SaveFile(const QString& title, const QString& filter,
+                                            const QString& initialName) = 0;
+    // The time of day as the system formats it.
+    virtual QString TimeOfDay() = 0;
+};
+
+} // namespace mv47

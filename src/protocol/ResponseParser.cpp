@@ -1,0 +1,82 @@
+#include "protocol/ResponseParser.h"
+
+#include "protocol/CommandFrame.h"
+#include "protocol/ValueCodec.h"
+
+namespace mv47 {
+
+namespace {
+constexpr int MinimumAnswerSize = 12; // header and answer code
+constexpr quint8 IdentityGroup = 0x0D;
+constexpr quint8 IdentityStatusItem = 0x04;
+} // namespace
+
+void JobWalkerRegistry::Register(qint16 task, AnswerHandler onAnswer) {
+    walkers_.insert(task, std::move(onAnswer));
+}
+
+void JobWalkerRegistry::Unregister(qint16 task) { walkers_.remove(task); }
+
+bool JobWalkerRegistry::Notify(qint16 task) const {
+    const auto it = walkers_.constFind(task);
+    if (it == walkers_.constEnd() || !*it)
+        return false;
+    (*it)();
+    return true;
+}
+
+void ResponseParser::ParseResponse() {
+    if (state_.LinkTask == TaskCode::NoLink)
+        return;
+    if (state_.RxCount <= 0)
+        return; // a notification without bytes: nothing new to look at
+    if (state_.LinkTask == TaskCode::ConsoleReceive) {
+        if (hooks_.showReceived)
+            hooks_.showReceived();
+        state_.RxCount = 0;
+        return;
+    }
+    const QByteArray frame = state_.ReceivedFrame();
+    if (frame.size() >= MinimumAnswerSize && HasValidHeader(frame)) {
+        if (state_.LinkTask == TaskCode::AutoDetect)
+            ParseDetection(frame);
+        else
+            ParseAnswer(frame);
+    }
+    state_.RxCount = 0;
+}
+
+bool ResponseParser::HasValidHeader(const QByteArray& frame) const {
+    for (size_t i = 0; i < FrameMarker.size(); ++i) {
+        if (quint8(frame[int(i)]) != FrameMarker[i])
+            return false;
+    }
+    return quint8(frame[6]) == FixedWordHigh && quint8(frame[7]) == FixedWordLow;
+}
+
+void ResponseParser::ParseDetection(const QByteArray& frame) {
+    // Only group and item are looked at, so an echo of the probe itself also counts.
+    if (frame[9] != 0 || frame[10] != 0)
+        return;
+    state_.LinkTask = TaskCode::Connected;
+    state_.RepowerPending = true;
+    if (hooks_.onModuleDetected)
+        hooks_.onModuleDetected();
+}
+
+void ResponseParser::ParseAnswer(const QByteArray& frame) {
+    if (quint8(frame[CommandByte]) <= ReadCode)
+        return; // an echo of a command; the walker's watchdog resends
+    const qint16 task = state_.LinkTask;
+    if (TaskCode::AsksForValues(task)) {
+        if (quint8(frame[9]) == IdentityGroup && quint8(frame[10]) == IdentityStatusItem) {
+            if (hooks_.showIdStatus && frame.size() > ValueStart)
+                hooks_.showIdStatus(quint8(frame[ValueStart]));
+        } else {
+            DecodeAnswer(state_.ParamStore, QByteArrayView(frame));
+        }
+    }
+    walkers_.Notify(task);
+}
+
+} // namespace mv47

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/SharedState.h"
+#include "protocol/CommandFrame.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace mv47 {
+
+// Host names of the maker's two public servers. Shown by the GPRS page and matched by the
+// server-type rule.
+extern const QString PublicServer1Host;
+extern const QString PublicServer2Host;
+
+// Display text of the server type derived by the server-type rule (never sent as a code).
+extern const QString MakerServerText;
+
+// Code tables: index = code, empty entries are codes without a text.
+QStringList ApplicationModeNames();  // codes 0..9
+QStringList AddressTypeNames();      // 0 ASC, 1 HEX, 2 BCD
+// Frame formats by code (0,1,2,5,6,7) and baud rate digits by code (3..11).
+std::optional<QString> FrameFormatText(int code);
+std::optional<int> FrameFormatCode(const QString& text);
+std::optional<QString> BaudDigitsText(int code); // six digits, e.g. "009600"
+std::optional<int> BaudCode(const QString& digits); // accepts "9600" or "009600"
+
+// Splits "a.b.c.d" at its first three dots into four bytes; nullopt when it does not.
+std::optional<std::array<quint8, 4>> ParseDottedIp(const QString& text);
+
+// Appends the value bytes of `paramId` for `valueText` at `position` and returns the position
+// after them (the count to send). Accepts the display text and the decimal value text alike.
+// Nothing is written past the buffer: a value that would pass it returns a position above
+// FrameBufferSize, which the sender must not send.
+int EncodeValue(const QString& paramId, const QString& valueText, FrameBuffer& buffer,
+                int position);
+
+// Decodes an answer frame (from byte 0) into the store slot named by bytes 9 and 10, including
+// the server-type rule for the main domain. Returns true when a slot was written. A group or item
+// without a decoder, or an answer too short for its kind, stores nothing.
+bool DecodeAnswer(TextTable& store, QByteArrayView answer);
+
+} // namespace mv47
