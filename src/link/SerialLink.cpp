@@ -1,0 +1,74 @@
+#include "link/SerialLink.h"
+
+#include "link/LinkTexts.h"
+#include "protocol/ResponseParser.h"
+
+namespace mv47 {
+
+SerialLink::SerialLink(SharedState& state, SerialPort& port, TimerFactory& timers,
+                       UserPrompts& prompts, ResponseParser& parser, QObject* parent)
+    : QObject(parent), state_(state), port_(port), prompts_(prompts), parser_(parser),
+      quietTimer_(timers.CreateTimer(0, [this] { OnQuiet(); })) {
+    connect(&port_, &SerialPort::BytesArrived, this, &SerialLink::OnBytesArrived);
+}
+
+SerialLink::~SerialLink() = default;
+
+int SerialLink::QuietIntervalFor(const QString& settings) {
+    const QString baud = settings.section(QLatin1Char(','), 0, 0).trimmed();
+    if (baud == QLatin1String("1200"))
+        return 300;
+    if (baud == QLatin1String("2400"))
+        return 200;
+    return 100;
+}
+
+bool SerialLink::OpenPort(int portNumber, const QString& settings) {
+    quietTimer_->SetInterval(QuietIntervalFor(settings));
+    if (port_.IsOpen())
+        port_.Close();
+    portNumber_ = portNumber;
+    settings_ = settings;
+    return port_.Open(portNumber, settings);
+}
+
+void SerialLink::SendFrame(const FrameBuffer& buffer, int count) {
+    if (count < 1 || count > FrameBufferSize) {
+        prompts_.Message(LinkTexts::SendFailed);
+        return;
+    }
+    SendBytes(QByteArray(reinterpret_cast<const char*>(buffer.data()), count));
+}
+
+void SerialLink::SendBytes(const QByteArray& bytes) {
+    if (!port_.IsOpen())
+        return; // the sender's watchdog tells the user in its own time
+    if (bytes.isEmpty() || !port_.Write(bytes))
+        prompts_.Message(LinkTexts::SendFailed);
+}
+
+void SerialLink::OnBytesArrived() {
+    ComTR();
+    quietTimer_->Arm();
+}
+
+void SerialLink::ComTR() {
+    // All waiting bytes are taken per notification; the quiet interval counts from the last.
+    while (port_.IsOpen() && port_.BytesWaiting() > 0) {
+        const QByteArray bytes = port_.ReadAll();
+        if (bytes.isEmpty())
+            break;
+        quietTimer_->Disarm();
+        for (char byte : bytes)
+            state_.GatherByte(quint8(byte));
+        quietTimer_->Arm();
+    }
+}
+
+void SerialLink::OnQuiet() {
+    quietTimer_->Disarm();
+    parser_.ParseResponse();
+    state_.RxCount = 0;
+}
+
+} // namespace mv47

@@ -1,0 +1,69 @@
+#include "support/ScriptedPrompts.h"
+
+namespace mv47::test {
+
+void ScriptedPrompts::Message(const QString& text, const QString& title) {
+    shown.push_back({QStringLiteral("message"), text, title});
+}
+
+bool ScriptedPrompts::Question(const QString& text, const QString& title) {
+    shown.push_back({QStringLiteral("question"), text, title});
+    if (questionAnswers.empty())
+        return true;
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
+std::optional<QString> ScriptedPrompts::Input(const QString& prompt, const QString& title) {
+    shown.push_back({QStringLiteral("input"), prompt, title});
+    if (inputAnswers.empty())
+        return std::nullopt;
+    auto answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer;
+}
+
+namespace {
+std::optional<QString> NextFile(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty())
+        return std::nullopt;
+    auto answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+} // namespace
+
+std::optional<QString> ScriptedPrompts::OpenFile(const QString& title, const QString& filter,
+                                                 const QString& initialName) {
+    shown.push_back({QStringLiteral("open"), title, {}});
+    lastInitialFileName = initialName;
+    lastFileFilter = filter;
+    return NextFile(fileAnswers);
+}
+
+std::optional<QString> ScriptedPrompts::SaveFile(const QString& title, const QString& filter,
+                                                 const QString& initialName) {
+    shown.push_back({QStringLiteral("save"), title, {}});
+    lastInitialFileName = initialName;
+    lastFileFilter = filter;
+    return NextFile(fileAnswers);
+}
+
+QStringList ScriptedPrompts::Messages() const {
+    QStringList texts;
+    for (const auto& s : shown)
+        if (s.kind == QLatin1String("message"))
+            texts << s.text;
+    return texts;
+}
+
+QStringList ScriptedPrompts::Questions() const {
+    QStringList texts;
+    for (const auto& s : shown)
+        if (s.kind == QLatin1String("question"))
+            texts << s.text;
+    return texts;
+}
+
+} // namespace mv47::test

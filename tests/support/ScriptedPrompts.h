@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/UserPrompts.h"
+
+#include <QStringList>
+#include <deque>
+
+namespace mv47::test {
+
+// Records every prompt shown and answers from a script. Unscripted questions answer OK,
+// unscripted inputs and file dialogs answer "cancelled".
+class ScriptedPrompts : public UserPrompts {
+public:
+    struct Shown {
+        QString kind; // "message", "question", "input", "open", "save"
+        QString text; // message text, question, prompt or dialog title
+        QString title;
+    };
+
+    void Message(const QString& text, const QString& title = {}) override;
+    bool Question(const QString& text, const QString& title = {}) override;
+    std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
+    std::optional<QString> OpenFile(const QString& title, const QString& filter,
+                                    const QString& initialName) override;
+    std::optional<QString> SaveFile(const QString& title, const QString& filter,
+                                    const QString& initialName) override;
+    QString TimeOfDay() override { return timeOfDay; }
+
+    // Script
+    std::deque<bool> questionAnswers;
+    std::deque<std::optional<QString>> inputAnswers;
+    std::deque<std::optional<QString>> fileAnswers;
+    QString timeOfDay = QStringLiteral("12:00:00");
+    QString lastInitialFileName;
+    QString lastFileFilter;
+
+    // Record
+    std::vector<Shown> shown;
+    QStringList Messages() const; // texts of the message boxes, in order
+    QStringList Questions() const;
+    void Clear() { shown.clear(); }
+};
+
+} // namespace mv47::test
