@@ -11,18 +11,25 @@ constexpr quint8 IdentityGroup = 0x0D;
 constexpr quint8 IdentityStatusItem = 0x04;
 } // namespace
 
-void JobWalkerRegistry::Register(qint16 task, AnswerHandler onAnswer) {
-    walkers_.insert(task, std::move(onAnswer));
+void JobWalkerRegistry::Register(qint16 task, AnswerHandler onAnswer, StopHandler stop) {
+    walkers_.insert(task, Walker{std::move(onAnswer), std::move(stop)});
 }
 
 void JobWalkerRegistry::Unregister(qint16 task) { walkers_.remove(task); }
 
 bool JobWalkerRegistry::Notify(qint16 task) const {
     const auto it = walkers_.constFind(task);
-    if (it == walkers_.constEnd() || !*it)
+    if (it == walkers_.constEnd() || !it->onAnswer)
         return false;
-    (*it)();
+    it->onAnswer();
     return true;
+}
+
+void JobWalkerRegistry::StopAll() const {
+    for (const Walker& walker : walkers_) {
+        if (walker.stop)
+            walker.stop();
+    }
 }
 
 void ResponseParser::ParseResponse() {

@@ -9,17 +9,26 @@ namespace mv47 {
 
 // Job walkers (start-up read, page cycles, wizard, Set all) register here under the task code
 // they run; the parser tells the walker of the current task that its item was answered.
+// Only one job drives the shared lists at a time: a job that starts calls StopAll() first, which
+// disarms the timers of every registered job (its own included) before it arms its own.
 class JobWalkerRegistry {
 public:
     using AnswerHandler = std::function<void()>;
+    using StopHandler = std::function<void()>;
 
-    void Register(qint16 task, AnswerHandler onAnswer);
+    void Register(qint16 task, AnswerHandler onAnswer, StopHandler stop = {});
     void Unregister(qint16 task);
     // Calls the walker registered for `task`; returns false when there is none.
     bool Notify(qint16 task) const;
+    // Stops every registered job (their sender and watchdog timers).
+    void StopAll() const;
 
 private:
-    QHash<qint16, AnswerHandler> walkers_;
+    struct Walker {
+        AnswerHandler onAnswer;
+        StopHandler stop;
+    };
+    QHash<qint16, Walker> walkers_;
 };
 
 // What the parser tells the rest of the system besides the job walkers.
