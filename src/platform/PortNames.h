@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace mv47 {
 
@@ -18,5 +19,8 @@ QList<PortEntry> ListSerialPorts();
 
 // The device path behind a COM number, or an empty text when there is none.
 QString DevicePathForPort(int portNumber);
+
+// The naming rule alone: COM names for the given device paths, in ascending number.
+QList<PortEntry> NameSystemPorts(const QStringList& devicePaths);
 
 } // namespace mv47

@@ -1,0 +1,95 @@
+#include "platform/QtSerialPort.h"
+
+#include "platform/PortNames.h"
+#include "platform/PortSettings.h"
+
+namespace mv47 {
+
+namespace {
+
+// Errors that leave the port unusable. The others report a refused request (an unsupported
+// setting, a timeout of a blocking wait, an operation on a closed port) and change nothing.
+bool IsFatal(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::PermissionError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+    case QSerialPort::ResourceError:
+    case QSerialPort::UnknownError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent) {
+    connect(&port_, &QSerialPort::readyRead, this, &SerialPort::BytesArrived);
+    connect(&port_, &QSerialPort::errorOccurred, this, &QtSerialPort::OnError);
+}
+
+QtSerialPort::~QtSerialPort() {
+    // Closing here, while this object is still whole, keeps a last error from reaching OnError
+    // during destruction.
+    disconnect(&port_, nullptr, this, nullptr);
+    port_.close();
+}
+
+bool QtSerialPort::Open(int portNumber, const QString& settings) {
+    Close();
+    const auto parsed = ParsePortSettings(settings);
+    if (!parsed)
+        return false;
+    const QString devicePath = DevicePathForPort(portNumber);
+    if (devicePath.isEmpty())
+        return false;
+    port_.clearError();
+    port_.setPortName(devicePath);
+    port_.setBaudRate(parsed->baudRate);
+    port_.setParity(parsed->parity);
+    port_.setDataBits(parsed->dataBits);
+    port_.setStopBits(parsed->stopBits);
+    port_.setFlowControl(QSerialPort::NoFlowControl);
+    // QSerialPort locks the device (lock file and exclusive mode), so a port that another
+    // program holds fails here like a missing or forbidden one.
+    return port_.open(QIODevice::ReadWrite);
+}
+
+void QtSerialPort::Close() {
+    if (port_.isOpen())
+        port_.close();
+}
+
+bool QtSerialPort::Write(const QByteArray& bytes) {
+    if (!port_.isOpen())
+        return false;
+    if (port_.write(bytes) != bytes.size())
+        return false;
+    // Hand the bytes to the device now rather than on the next pass of the event loop, so a
+    // device that fails on output is noticed by this write.
+    port_.flush();
+    return port_.isOpen();
+}
+
+qint64 QtSerialPort::BytesWaiting() const {
+    return port_.isOpen() ? port_.bytesAvailable() : 0;
+}
+
+QByteArray QtSerialPort::ReadAll() {
+    return port_.isOpen() ? port_.readAll() : QByteArray();
+}
+
+void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
+    if (!port_.isOpen() || !IsFatal(error))
+        return; // failures of Open are its result; a closed port has nothing left to lose
+    const QString reason = port_.errorString();
+    // Closing stops the device's notifications, which would otherwise keep reporting the
+    // failure in a loop. Bytes not yet read are dropped with the port.
+    port_.close();
+    port_.clearError();
+    Q_EMIT PortLost(reason);
+}
+
+} // namespace mv47

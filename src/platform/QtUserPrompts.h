@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/UserPrompts.h"
+
+#include <QLocale>
+#include <QPointer>
+#include <QTime>
+#include <QWidget>
+
+namespace mv47 {
+
+// The standard boxes of the window system, modal over the parent widget (the main window once
+// it exists). A box without a title carries the application's name.
+class QtUserPrompts : public UserPrompts {
+public:
+    explicit QtUserPrompts(QWidget* parent = nullptr) : parent_(parent) {}
+    void SetParent(QWidget* parent) { parent_ = parent; }
+
+    void Message(const QString& text, const QString& title = {}) override;
+    bool Question(const QString& text, const QString& title = {}) override;
+    std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
+    std::optional<QString> OpenFile(const QString& title, const QString& filter,
+                                    const QString& initialName) override;
+    std::optional<QString> SaveFile(const QString& title, const QString& filter,
+                                    const QString& initialName) override;
+    QString TimeOfDay() override;
+
+    // A time in the locale's time format with seconds and without a time zone ("14:03:09").
+    static QString FormatTimeOfDay(const QTime& time, const QLocale& locale);
+
+private:
+    QString TitleOr(const QString& title) const;
+
+    QPointer<QWidget> parent_;
+};
+
+} // namespace mv47
