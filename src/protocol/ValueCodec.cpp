@@ -1,12 +1,58 @@
 #include "protocol/ValueCodec.h"
 
+#include "protocol/CodeTables.h"
+#include "protocol/NumberText.h"
+
 namespace mv47 {
 
 const QString PublicServer1Host = QStringLiteral("mv47-public1.example.com");
 const QString PublicServer2Host = QStringLiteral("mv47-public2.example.com");
 const QString MakerServerText = QStringLiteral(u"MV47服务器");
 
-int EncodeValue(const QString&, const QString&, FrameBuffer&, int position) { return position; }
-bool DecodeAnswer(TextTable&, QByteArrayView) { return false; }
+namespace {
+
+QStringList TextsByCode(const CodeTable& codes) {
+    QStringList texts;
+    for (const CodeEntry& entry : codes.Entries()) {
+        while (texts.size() <= entry.code)
+            texts.append(QString());
+        texts[entry.code] = entry.text.toString();
+    }
+    return texts;
+}
+
+} // namespace
+
+QStringList ApplicationModeNames() {
+    return TextsByCode(ApplicationModeCodes());
+}
+QStringList AddressTypeNames() {
+    return TextsByCode(AddressTypeCodes());
+}
+
+std::optional<QString> FrameFormatText(int code) {
+    return FrameFormatCodes().TextOf(code);
+}
+
+std::optional<int> FrameFormatCode(const QString& text) {
+    return FrameFormatCodes().CodeOf(text);
+}
+
+std::optional<QString> BaudDigitsText(int code) {
+    return BaudRateCodes().TextOf(code);
+}
+
+std::optional<int> BaudCode(const QString& digits) {
+    // The baud rate as a number, so "9600" and "009600" are the same rate.
+    const std::optional<quint32> rate =
+        digits.size() <= 6 ? ParseDecimal(digits, 999999) : std::nullopt;
+    if (!rate)
+        return std::nullopt;
+    for (const CodeEntry& entry : BaudRateCodes().Entries()) {
+        if (ParseDecimal(entry.text, 999999) == rate)
+            return entry.code;
+    }
+    return std::nullopt;
+}
 
 } // namespace mv47

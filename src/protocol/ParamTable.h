@@ -1,0 +1,43 @@
+#pragma once
+
+#include "protocol/CodeTables.h"
+
+#include <QStringView>
+#include <span>
+
+namespace mv47 {
+
+// How a parameter's value travels after byte 11 of a frame.
+enum class ValueKind {
+    Code,          // one byte of a code table (on/off flags included)
+    Byte,          // one byte, decimal text
+    Word,          // two bytes high first, decimal text
+    DottedAddress, // four bytes, "a.b.c.d"
+    Text,          // length byte n, then n one-byte characters
+    HexBytes,      // one byte per pair of hex digits; an answer gives four bytes
+    Phone,         // first digit, then ten digits packed two per byte
+    Tenths,        // answer only: the byte divided by ten
+    Version,       // answer only: six characters
+    SerialSetting, // format code, baud code; the text is baud digits then format
+};
+
+// One parameter of the module: its identifier, the answer bytes 9 and 10 that name it, its store
+// slot and its value kind.
+struct ParamSpec {
+    QStringView id; // empty for parameters that are decoded only
+    quint8 group;   // low byte of the group word (answer byte 9)
+    quint8 item;    // item byte (answer byte 10)
+    int slot;       // ParamStore slot
+    ValueKind kind;
+    const CodeTable& (*codes)() = nullptr; // code table of a Code kind
+};
+
+std::span<const ParamSpec> ParamTable();
+
+// The parameter with exactly this identifier text (case-sensitive); nullptr when none.
+const ParamSpec* FindParamById(QStringView id);
+
+// The parameter an answer names by its bytes 9 and 10; nullptr when it has no decoder.
+const ParamSpec* FindParamByAnswer(quint8 group, quint8 item);
+
+} // namespace mv47
