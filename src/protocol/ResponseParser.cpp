@@ -9,13 +9,22 @@ namespace {
 constexpr int MinimumAnswerSize = 12; // header and answer code
 constexpr quint8 IdentityGroup = 0x0D;
 constexpr quint8 IdentityStatusItem = 0x04;
+
+// The tasks whose job walker sends a next item when an answer arrives. The identity change (51)
+// only has its answers decoded, even when it is registered so that it can be stopped.
+bool StepsJobWalker(qint16 task) {
+    return (task >= TaskCode::Connected && task <= TaskCode::SmsChannelWrite) ||
+           task == TaskCode::SetAllWrite;
+}
 } // namespace
 
 void JobWalkerRegistry::Register(qint16 task, AnswerHandler onAnswer, StopHandler stop) {
     walkers_.insert(task, Walker{std::move(onAnswer), std::move(stop)});
 }
 
-void JobWalkerRegistry::Unregister(qint16 task) { walkers_.remove(task); }
+void JobWalkerRegistry::Unregister(qint16 task) {
+    walkers_.remove(task);
+}
 
 bool JobWalkerRegistry::Notify(qint16 task) const {
     const auto it = walkers_.constFind(task);
@@ -83,7 +92,8 @@ void ResponseParser::ParseAnswer(const QByteArray& frame) {
             DecodeAnswer(state_.ParamStore, QByteArrayView(frame));
         }
     }
-    walkers_.Notify(task);
+    if (StepsJobWalker(task))
+        walkers_.Notify(task);
 }
 
 } // namespace mv47
