@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+namespace mv47::ConnectTexts {
+
+// Lists and dialogs
+inline const QString AutoDetect = QStringLiteral(u"自动识别");
+inline const QString InitFailed = QStringLiteral(u"初始化失败！");
+inline const QString DialogCaption = QStringLiteral(u"连接模块");
+inline const QString PortLabel = QStringLiteral(u"串口号：");
+inline const QString BaudLabel = QStringLiteral(u"波特率：");
+inline const QString FormatLabel = QStringLiteral(u"格  式：");
+inline const QString ConnectButton = QStringLiteral(u"连接进入");
+inline const QString EnterOfflineButton = QStringLiteral(u"直接进入");
+inline const QString ChangePortButton = QStringLiteral(u"更改串口");
+
+// Connecting
+inline const QString ConnectingCaption = QStringLiteral(u"正在连接，请等待……");
+inline const QString ConnectedCaption = QStringLiteral(u"连接MV47");
+inline const QString DetectionFailed = QStringLiteral(u"自动识别失败，请核查是否有MV47连接？");
+inline const QString ConnectError = QStringLiteral(u"连接进入出错啦！");
+inline const QString EnterOfflineError = QStringLiteral(u"直接进入出错啦！");
+inline const QString QuitQuestion = QStringLiteral(u"是否退出程序？");
+
+// Status bar
+inline const QString ConnectedPanelPrefix = QStringLiteral(u"已连接 COM");
+inline const QString NotConnected = QStringLiteral(u"未连接");
+inline const QString SourceModule = QStringLiteral(u"参数来源：MV47");
+inline const QString SourceNone = QStringLiteral(u"参数来源：无");
+inline const QString SourceUnknown = QStringLiteral(u"参数来源：");
+
+// Start-up read
+inline const QString QueryFailed = QStringLiteral(u"查询失败！");
+
+} // namespace mv47::ConnectTexts

@@ -1,0 +1,142 @@
+#include "link/LinkDialog.h"
+
+#include "link/ConnectTexts.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+namespace mv47 {
+
+namespace {
+
+constexpr int AttemptIntervalMs = 1000;
+constexpr int DefaultPortIndex = 0;
+constexpr int DefaultBaudIndex = 3;   // 9600
+constexpr int DefaultFormatIndex = 0; // N,8,1
+
+QComboBox* AddCombo(QGridLayout* grid, int row, const QString& comboName, const QString& labelName,
+                    const QString& caption) {
+    auto* label = new QLabel(caption);
+    label->setObjectName(labelName);
+    auto* combo = new QComboBox;
+    combo->setObjectName(comboName);
+    label->setBuddy(combo);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(combo, row, 1);
+    return combo;
+}
+
+void FillCombo(QComboBox* combo, const QStringList& texts, int selected) {
+    combo->clear();
+    combo->addItems(texts);
+    combo->setCurrentIndex(selected < texts.size() ? selected : -1);
+}
+
+bool ShowsAutoDetect(const QComboBox* combo) {
+    return combo->currentText() == ConnectTexts::AutoDetect;
+}
+
+// The one entry a combo shows, or the first `tries` entries of its list for "自动识别".
+QStringList ChosenEntries(const QComboBox* combo, const QStringList& list, int tries) {
+    if (ShowsAutoDetect(combo))
+        return list.mid(0, tries);
+    return {combo->currentText()};
+}
+
+} // namespace
+
+LinkDialog::LinkDialog(ToolServices& services, StatusPanels& panels, const PortLister& listPorts,
+                       AutoDetectEntries autoDetect, QWidget* parent)
+    : QDialog(parent), services_(services), panels_(panels),
+      timer1_(services.timers.CreateTimer(AttemptIntervalMs, [this] {
+          timer1_->Disarm();
+          OnAttemptTimer();
+      })) {
+    setWindowTitle(ConnectTexts::DialogCaption);
+    auto* grid = new QGridLayout;
+    portCombo_ = AddCombo(grid, 0, QStringLiteral("Combo1"), QStringLiteral("Label1"),
+                          ConnectTexts::PortLabel);
+    baudCombo_ = AddCombo(grid, 1, QStringLiteral("Combo2"), QStringLiteral("Label2"),
+                          ConnectTexts::BaudLabel);
+    formatCombo_ = AddCombo(grid, 2, QStringLiteral("Combo3"), QStringLiteral("Label3"),
+                            ConnectTexts::FormatLabel);
+    buttonRow_ = new QHBoxLayout;
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow_);
+    LoadLists(listPorts, autoDetect);
+}
+
+LinkDialog::~LinkDialog() = default;
+
+QPushButton* LinkDialog::AddButton(const QString& objectName, const QString& caption) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(objectName);
+    button->setAutoDefault(false);
+    buttonRow_->addWidget(button);
+    return button;
+}
+
+void LinkDialog::LoadLists(const PortLister& listPorts, AutoDetectEntries autoDetect) {
+    if (!InitLinkLists(lists_, services_.state, services_.prompts, listPorts))
+        return; // the combos stay empty; starting a search then reports the error
+    const bool offered = autoDetect == AutoDetectEntries::Offered;
+    const auto withoutLast = [offered](const QStringList& list) {
+        return offered ? list : list.mid(0, list.size() - 1);
+    };
+    FillCombo(portCombo_, withoutLast(lists_.PortList), DefaultPortIndex);
+    for (int i = 0; i < portCombo_->count(); ++i) {
+        if (!lists_.PortPaths.value(i).isEmpty())
+            portCombo_->setItemData(i, lists_.PortPaths.value(i), Qt::ToolTipRole);
+    }
+    FillCombo(baudCombo_, withoutLast(lists_.BaudList), DefaultBaudIndex);
+    FillCombo(formatCombo_, withoutLast(lists_.FormatList), DefaultFormatIndex);
+}
+
+bool LinkDialog::StartSearch() {
+    if (portCombo_->currentIndex() < 0 || baudCombo_->currentIndex() < 0 ||
+        formatCombo_->currentIndex() < 0)
+        return false;
+    ComputeTries();
+    AutoFind();
+    return true;
+}
+
+void LinkDialog::ComputeTries() {
+    lists_.PortTries = ShowsAutoDetect(portCombo_) ? qint16(lists_.PortList.size() - 1) : 1;
+    lists_.BaudTries = ShowsAutoDetect(baudCombo_) ? qint16(lists_.BaudList.size() - 1) : 1;
+    lists_.FormatTries = ShowsAutoDetect(formatCombo_) ? qint16(lists_.FormatList.size() - 1) : 1;
+}
+
+void LinkDialog::AutoFind() {
+    candidates_ =
+        BuildCandidateList(ChosenEntries(portCombo_, lists_.PortList, lists_.PortTries),
+                           ChosenEntries(baudCombo_, lists_.BaudList, lists_.BaudTries),
+                           ChosenEntries(formatCombo_, lists_.FormatList, lists_.FormatTries));
+    candidateIndex_ = 0;
+    timer1_->Arm();
+}
+
+std::optional<LinkCandidate> LinkDialog::TakeNextCandidate() {
+    if (candidateIndex_ < 0 || candidateIndex_ >= candidates_.size())
+        return std::nullopt;
+    return candidates_.at(candidateIndex_++);
+}
+
+void LinkDialog::RunOrReport(const QString& errorText, const std::function<bool()>& step) {
+    bool done = false;
+    try {
+        done = step();
+    } catch (const std::exception&) {
+        done = false;
+    }
+    if (!done)
+        services_.prompts.Message(errorText);
+}
+
+} // namespace mv47

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/SharedState.h"
+#include "platform/PortNames.h"
+#include "platform/UserPrompts.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+namespace mv47 {
+
+inline constexpr int StatusPanelLink = 1;   // "已连接 COM3 9600,N,8,1" or "未连接"
+inline constexpr int StatusPanelSource = 2; // where the parameters in the store came from
+
+// The choices the connect dialogs offer. Each list ends with "自动识别".
+struct LinkLists {
+    QStringList PortList;   // port names in the order found, then "自动识别"
+    QStringList PortPaths;  // the device behind each PortList entry ("" where there is none)
+    QStringList BaudList;   // "1200" .. "115200", then "自动识别"
+    QStringList FormatList; // "N,8,1" .. "E,8,2", then "自动识别"
+    qint16 PortTries = 0;   // how many of each list auto-detection walks through
+    qint16 BaudTries = 0;
+    qint16 FormatTries = 0;
+};
+
+// Lists the machine's serial ports; tests hand in a fixed list.
+using PortLister = std::function<QList<PortEntry>()>;
+
+// Builds the three lists from the ports found, fills ParamIdList, sets the tries to 0 and clears
+// RepowerPending. A lister that fails shows "初始化失败！" and returns false; the lists then
+// hold what was built before the failure.
+bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
+                   const PortLister& listPorts = ListSerialPorts);
+
+// The number in a port name: the digits after the last "COM" ("COM12" gives 12). A name
+// without a number gives 0.
+int PortNumberOf(const QString& portName);
+
+// The text shown in the first status panel once a port is open: "已连接 COM3 9600,N,8,1".
+QString ConnectedPanelText(int portNumber, const QString& settings);
+
+} // namespace mv47
