@@ -1,0 +1,101 @@
+#include "files/FileCommands.h"
+
+#include "core/StoreSlots.h"
+#include "files/FileTexts.h"
+#include "files/ParamFile.h"
+
+#include <QFileInfo>
+
+namespace mv47 {
+
+QString SourcePanelText(const QString& path) {
+    QString name = QFileInfo(path).fileName();
+    if (name.endsWith(FileTexts::Extension, Qt::CaseInsensitive))
+        name.chop(FileTexts::Extension.size());
+    return FileTexts::SourcePanelPrefix + name;
+}
+
+QString DefaultFileName(const SharedState& state) {
+    bool ok = false;
+    const uint address = state.ParamStore[Slot::IdentityAddress].trimmed().toUInt(&ok);
+    if (!ok || address > 0xFFFF)
+        return {};
+    return FileTexts::DefaultNamePrefix +
+           QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString WithExtension(const QString& path) {
+    if (path.endsWith(FileTexts::Extension, Qt::CaseInsensitive))
+        return path;
+    return path + FileTexts::Extension;
+}
+
+FileCommands::FileCommands(SharedState& state, UserPrompts& prompts, PanelSetter setSourcePanel)
+    : state_(state), prompts_(prompts), setSourcePanel_(std::move(setSourcePanel)) {}
+
+void FileCommands::SetViewRefresh(StoreView view, ViewRefresh refresh) {
+    refreshes_[static_cast<size_t>(view)] = std::move(refresh);
+}
+
+bool FileCommands::ChooseCurrentFile(Dialog dialog, const QString& title,
+                                     const QString& proposedName) {
+    const QString initialName = proposedName.isEmpty() ? lastChosenName_ : proposedName;
+    const std::optional<QString> chosen =
+        dialog == Dialog::Open ? prompts_.OpenFile(title, FileTexts::DialogFilter, initialName)
+                               : prompts_.SaveFile(title, FileTexts::DialogFilter, initialName);
+    if (!chosen || chosen->isEmpty())
+        return false;
+    lastChosenName_ = WithExtension(*chosen);
+    state_.CurrentFile = lastChosenName_;
+    state_.FileEnabled = true;
+    return true;
+}
+
+void FileCommands::ShowSourcePanel() {
+    if (setSourcePanel_)
+        setSourcePanel_(SourcePanelText(state_.CurrentFile));
+}
+
+void FileCommands::RefreshViews() {
+    for (const ViewRefresh& refresh : refreshes_)
+        if (refresh)
+            refresh();
+}
+
+void FileCommands::New() {
+    if (ChooseCurrentFile(Dialog::Open, FileTexts::NewTitle, DefaultFileName(state_)))
+        ShowSourcePanel();
+}
+
+void FileCommands::Open() {
+    if (!ChooseCurrentFile(Dialog::Open, FileTexts::OpenTitle, {}))
+        return;
+    LoadParamFile();
+    RefreshViews();
+    ShowSourcePanel();
+}
+
+void FileCommands::Save() {
+    if (state_.CurrentFile.size() < 3 &&
+        !ChooseCurrentFile(Dialog::Save, FileTexts::SaveTitle, DefaultFileName(state_)))
+        return;
+    SaveParamFile();
+    ShowSourcePanel();
+}
+
+void FileCommands::SaveAs() {
+    if (!ChooseCurrentFile(Dialog::Save, FileTexts::SaveAsTitle, {}))
+        return;
+    SaveParamFile();
+    ShowSourcePanel();
+}
+
+bool FileCommands::LoadParamFile() {
+    return mv47::LoadParamFile(state_, prompts_, [this] { Open(); });
+}
+
+bool FileCommands::SaveParamFile() {
+    return mv47::SaveParamFile(state_, prompts_, [this] { SaveAs(); });
+}
+
+} // namespace mv47

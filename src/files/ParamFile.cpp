@@ -1,0 +1,72 @@
+#include "files/ParamFile.h"
+
+#include "files/FileIni.h"
+#include "files/FileTexts.h"
+#include "files/IniFile.h"
+
+#include <QDir>
+
+namespace mv47 {
+
+namespace {
+
+// A path this short cannot name a file: the file commands have not chosen one yet.
+bool HasUsablePath(const SharedState& state) {
+    return state.CurrentFile.size() >= 3;
+}
+
+} // namespace
+
+void LoadStoreFromDocument(const IniDocument& document, SharedState& state) {
+    for (int slot = 0; slot < FileSlotCount; ++slot) {
+        const IniKeyText key = ReadKey(document, FileTexts::Section, QString::number(slot));
+        if (key.found)
+            state.ParamStore[slot] = key.text;
+    }
+}
+
+void SaveStoreToDocument(const SharedState& state, IniDocument& document) {
+    for (int slot = 0; slot < FileSlotCount; ++slot) {
+        const QString key = QString::number(slot);
+        const QString& text = state.ParamStore[slot];
+        if (text.isEmpty())
+            document.RemoveKey(FileTexts::Section, key);
+        else
+            document.SetValue(FileTexts::Section, key,
+                              text); // a key that cannot be kept is skipped
+    }
+}
+
+bool LoadParamFile(SharedState& state, UserPrompts& prompts, const std::function<void()>& runOpen) {
+    if (!HasUsablePath(state)) {
+        runOpen();
+        if (!HasUsablePath(state)) {
+            prompts.Message(FileTexts::OpenedFileMissing);
+            return false;
+        }
+    }
+    const IniReadResult read = ReadIniFile(state.CurrentFile);
+    LoadStoreFromDocument(read.document, state);
+    return read.ok;
+}
+
+bool SaveParamFile(SharedState& state, UserPrompts& prompts,
+                   const std::function<void()>& runSaveAs) {
+    if (!state.FileEnabled)
+        return false;
+    if (!HasUsablePath(state)) {
+        runSaveAs();
+        if (!HasUsablePath(state)) {
+            prompts.Message(FileTexts::SavedFileMissing);
+            return false;
+        }
+    }
+    const QString error = UpdateIniFile(
+        state.CurrentFile, [&](IniDocument& document) { SaveStoreToDocument(state, document); });
+    if (error.isEmpty())
+        return true;
+    prompts.Message(FileTexts::SaveFailed.arg(QDir::toNativeSeparators(state.CurrentFile), error));
+    return false;
+}
+
+} // namespace mv47
