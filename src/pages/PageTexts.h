@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+// Captions and messages of the settings pages. Each text exists once, here.
+namespace mv47::PageTexts {
+
+// Buttons every page carries.
+inline const QString HelpButton = QStringLiteral(u"帮助");
+inline const QString QueryButton = QStringLiteral(u"查询");
+inline const QString SetButton = QStringLiteral(u"设置");
+inline const QString HelpMessage = QStringLiteral(u"功能未添加，请等待下一版本软件！");
+
+// Done and failed texts of the query and write cycles.
+inline const QString ParamQueryDone = QStringLiteral(u"参数查询完成！");
+inline const QString QueryFailed = QStringLiteral(u"查询失败！");
+inline const QString ParamReadDone = QStringLiteral(u"参数读取完成！");
+inline const QString ReadFailed = QStringLiteral(u"读取失败！");
+inline const QString ParamReadFailed = QStringLiteral(u"参数读取失败！");
+inline const QString ParamSetDone = QStringLiteral(u"参数设置完成！");
+inline const QString SetFailed = QStringLiteral(u"设置失败！");
+inline const QString ParamSetFailed = QStringLiteral(u"参数设置失败！");
+
+// A write item whose value does not fit in one command frame; the job stops there.
+inline QString ValueTooLong(const QString& paramId) {
+    return QStringLiteral(u"参数%1的值过长，无法发送！").arg(paramId);
+}
+
+// Window captions.
+inline const QString AddressModeCaption = QStringLiteral(u"应用设置——串口地址模式");
+inline const QString BasicAppCaption = QStringLiteral(u"应用设置——基本应用");
+inline const QString SerialChannelCaption = QStringLiteral(u"信道设置——串口信道");
+inline const QString GprsChannelCaption = QStringLiteral(u"信道设置——GPRS信道");
+inline const QString SmsChannelCaption = QStringLiteral(u"信道设置——短信信道");
+
+// Serial address mode page (Form8).
+namespace AddressMode {
+inline const QString Frame = QStringLiteral(u"串口地址模式设置");
+inline const QString ModeCaption = QStringLiteral(u"串口地址模式");
+inline const QString TargetAddress = QStringLiteral(u"目标地址：");
+inline const QString StartPosition = QStringLiteral(u"开始位置：");
+inline const QString AddressLength = QStringLiteral(u"地址  长度：");
+inline const QString GroupMaximum = QStringLiteral(u"组内最大数：");
+inline const QString AddressType = QStringLiteral(u"地址类型：");
+inline const QString DefaultPhone = QStringLiteral(u"默认手机号：");
+} // namespace AddressMode
+
+// Basic application page (Form9).
+namespace BasicApp {
+inline const QString Frame = QStringLiteral(u"基本应用选择");
+inline const QString BalanceEnquiry = QStringLiteral(u"话费查询");
+inline const QString LoopbackTest = QStringLiteral(u"回测测试");
+inline const QString RemoteSmsChange = QStringLiteral(u"远程参数短信修改");
+inline const QString RemoteGprsChange = QStringLiteral(u"远程参数GPRS修改");
+inline const QString PowerSaving = QStringLiteral(u"省电模式");
+} // namespace BasicApp
+
+// SMS channel page (Form12).
+namespace SmsChannel {
+inline const QString Frame = QStringLiteral(u"短信信道设置");
+inline const QString SecurityPolicy = QStringLiteral(u"安全策略使能");
+inline const QString StartPosition = QStringLiteral(u"开始位置：");
+inline const QString IdLength = QStringLiteral(u"识别长度：");
+inline const QString IdContent = QStringLiteral(u"识别内容：");
+inline const QString IdContentHint = QStringLiteral(u"(Unicod码HEX)");
+} // namespace SmsChannel
+
+} // namespace mv47::PageTexts

@@ -1,0 +1,47 @@
+#include "pages/PageWidgets.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace mv47 {
+
+QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setAlignment(Qt::AlignCenter);
+    return edit;
+}
+
+QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWidget* parent) {
+    auto* list = new QComboBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->addItems(entries);
+    return list;
+}
+
+QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* parent) {
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(caption, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setBuddy(buddy);
+    return label;
+}
+
+bool SelectEntry(QComboBox* list, const QString& text) {
+    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    list->setCurrentIndex(index);
+    return true;
+}
+
+} // namespace mv47

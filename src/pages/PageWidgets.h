@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace mv47 {
+
+// Small builders for the controls of the settings pages, so every page names, aligns and
+// labels its controls the same way.
+
+// A text box with its text centred.
+QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent);
+// A pick-from-list box (no free text) with these entries in this order.
+QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWidget* parent);
+QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* parent);
+// The caption label of a control, set as the control's buddy. An empty name leaves it unnamed.
+QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent);
+
+// Selects the entry whose text equals `text`; a text that is no entry leaves the selection as it
+// was. True when an entry was found.
+bool SelectEntry(QComboBox* list, const QString& text);
+
+} // namespace mv47

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "link/ToolServices.h"
+#include "pages/PageDescription.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QMdiArea;
+class QPushButton;
+class QVBoxLayout;
+
+namespace mv47 {
+
+// One entry of a page's write list: the identifier, the value text the encoder is handed, and
+// the store slot that takes the display text at once (NoSlot: the store is left alone).
+struct WriteItem {
+    static constexpr int NoSlot = -1;
+    QString id;
+    QString value;
+    int slot = NoSlot;
+    QString display;
+};
+
+// The query and set cycle shared by the settings pages.
+//
+// How a page plugs in:
+//  - derive, pass its PageDescription (PageDescriptions::SmsChannel() ...) and the services;
+//  - build its controls in the constructor and hand its frame to AddContent(); the base has
+//    already made Command1 "帮助", Command2 "查询" and Command3 "设置" below it;
+//  - watch every editable control with TrackChanges() (or mark it itself with MarkChanged when a
+//    handler must also show or hide controls) and list them in EditableControls();
+//  - implement FillFromStore() (the controls from ParamStore; a text a list cannot show leaves
+//    the list as it was), QueryIdentifiers() and WriteItems() (the items the present controls
+//    call for, in order; it may correct a control first, e.g. a clamp);
+//  - optionally CheckBeforeWrite() (false vetoes "设置" before anything is taken) and
+//    OnWriteDone() (runs after the write's done text).
+// The base does the rest: UpdataChange/SetBrack, the two lists, Timer1..Timer4 from
+// services.timers, AutoWrite/AutoCount, the messages, the offline write, the Save hook, the
+// answers from the response parser (registered under both task codes), refresh on activation
+// and hide on close.
+//
+// Activation: the main window calls ConnectActivation(mdiArea) once; every time a sub-window
+// whose widget is a SettingsPage becomes active, that page's OnActivated() refills it.
+class SettingsPage : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int SenderIntervalMs = 50;
+    static constexpr int WatchdogIntervalMs = 1000;
+    static constexpr int MaxTries = 4; // the watchdog gives up at its fourth expiry
+
+    SettingsPage(const ToolServices& services, PageDescription description,
+                 QWidget* parent = nullptr);
+    ~SettingsPage() override;
+
+    const PageDescription& Description() const { return description_; }
+
+    // Fills every control from the store, then SetBrack: the page shows the store, no red.
+    void UpdataChange();
+    // Every editable control back to the normal colour.
+    void SetBrack();
+    // QueryIds := the page's identifiers, ItemCount := their number; then SetBrack.
+    void BuildQueryList();
+    // WriteIds/WriteValues := the page's write items, each display text into its slot; then the
+    // Save command when CurrentFile is set, then SetBrack.
+    void BuildWriteList();
+
+    // Command2 "查询": stops any other job and starts this page's query (port open or not).
+    void StartQuery();
+    // Command3 "设置": takes the values (store, file); with the port open starts the write.
+    void StartWrite();
+    // Command1 "帮助".
+    void ShowHelp();
+
+    // Refills the page; called when its sub-window becomes active.
+    void OnActivated() { UpdataChange(); }
+    // Wires QMdiArea::subWindowActivated to OnActivated() of the page in that sub-window.
+    static void ConnectActivation(QMdiArea* area);
+
+    // The main window's "保存" command, run by BuildWriteList when CurrentFile is not empty.
+    void SetSaveCommand(std::function<void()> saveCommand) {
+        saveCommand_ = std::move(saveCommand);
+    }
+
+    qint16 AutoWrite() const { return autoWrite_; }
+    quint8 AutoCount() const { return autoCount_; }
+    Timer& Timer1() { return *timer1_; } // query sender
+    Timer& Timer2() { return *timer2_; } // query watchdog
+    Timer& Timer3() { return *timer3_; } // write sender
+    Timer& Timer4() { return *timer4_; } // write watchdog
+    // True while a query or write of this page waits to send or for an answer.
+    bool IsBusy() const;
+
+    // Marks a control red whenever its text, selection or check state changes, by the user or
+    // by code.
+    static void TrackChanges(QLineEdit* edit);
+    static void TrackChanges(QComboBox* list);
+    static void TrackChanges(QAbstractButton* button);
+
+protected:
+    virtual void FillFromStore() = 0;
+    virtual QStringList QueryIdentifiers() const = 0;
+    virtual QList<WriteItem> WriteItems() = 0;
+    virtual QList<QWidget*> EditableControls() const = 0;
+    virtual bool CheckBeforeWrite() { return true; }
+    virtual void OnWriteDone() {}
+
+    // Puts the page's frame above the button row.
+    void AddContent(QWidget* content);
+
+    const ToolServices& Services() const { return services_; }
+    SharedState& State() const { return services_.state; }
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void OnQuerySender();   // Timer1
+    void OnQueryWatchdog(); // Timer2
+    void OnWriteSender();   // Timer3
+    void OnWriteWatchdog(); // Timer4
+    void OnAnswer(Timer& sender);
+    // Counts one expiry; true while the item may be sent again.
+    bool CountTry();
+    void StopJob();
+    void Notify(const QString& text);
+
+    ToolServices services_;
+    PageDescription description_;
+    std::function<void()> saveCommand_;
+    qint16 autoWrite_ = 0;
+    quint8 autoCount_ = 0;
+    std::unique_ptr<Timer> timer1_;
+    std::unique_ptr<Timer> timer2_;
+    std::unique_ptr<Timer> timer3_;
+    std::unique_ptr<Timer> timer4_;
+    QVBoxLayout* layout_ = nullptr;
+};
+
+} // namespace mv47
