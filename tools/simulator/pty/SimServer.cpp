@@ -1,0 +1,116 @@
+#include "pty/SimServer.h"
+
+#include "pty/PseudoTerminal.h"
+#include "pty/PtyLine.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <poll.h>
+#include <unistd.h>
+
+namespace mv47::sim {
+
+namespace {
+
+constexpr int HangUpRetryMs = 50;
+
+QByteArray SpacedHex(const QByteArray& bytes) {
+    return bytes.toHex(' ').toUpper();
+}
+
+} // namespace
+
+bool SimServer::Run(int stopFd) {
+    while (true) {
+        const auto now = Clock::now();
+        pollfd fds[2] = {{stopFd, POLLIN, 0}, {terminal_.MasterFd(), POLLIN, 0}};
+        // After a hang-up the master stays readable-with-error; look at it again a little later.
+        const nfds_t count = lineDown_ ? 1 : 2;
+        const int timeout = lineDown_ ? HangUpRetryMs : PollTimeoutMs(now);
+        lineDown_ = false;
+        if (poll(fds, count, timeout) < 0) {
+            if (errno == EINTR)
+                continue;
+            perror("mv47-sim: poll");
+            return false;
+        }
+        if (fds[0].revents & POLLIN)
+            return true;
+        if (count > 1 && (fds[1].revents & (POLLIN | POLLHUP | POLLERR)))
+            ReadFromLine(Clock::now());
+        const auto after = Clock::now();
+        if (!gathered_.isEmpty() && after - lastByte_ >= QuietGap) {
+            const QByteArray frame = gathered_;
+            gathered_.clear();
+            HandleFrame(frame, after);
+        }
+        WriteDue(after);
+    }
+}
+
+void SimServer::ReadFromLine(Clock::time_point now) {
+    char buffer[4096];
+    const ssize_t got = read(terminal_.MasterFd(), buffer, sizeof buffer);
+    if (got > 0) {
+        gathered_.append(buffer, got);
+        lastByte_ = now;
+    } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+        lineDown_ = true; // EIO while no program holds the slave
+    }
+}
+
+void SimServer::HandleFrame(const QByteArray& frame, Clock::time_point now) {
+    Trace("RX", frame);
+    const auto line = ReadPtyLine(terminal_.SlaveFd());
+    if (!line || !model_.Accepts(*line)) {
+        if (trace_) {
+            fprintf(stderr, "mv47-sim: line %s does not reach the module at %s\n",
+                    line ? qPrintable(Describe(*line)) : "unknown",
+                    qPrintable(Describe(model_.Line())));
+        }
+        return;
+    }
+    auto due = now;
+    for (const ReplyChunk& chunk : model_.Receive(frame)) {
+        due += std::chrono::milliseconds(chunk.delayMs);
+        outgoing_.emplace(due, chunk.bytes);
+    }
+}
+
+void SimServer::WriteDue(Clock::time_point now) {
+    while (!outgoing_.empty() && outgoing_.begin()->first <= now) {
+        const QByteArray bytes = outgoing_.begin()->second;
+        outgoing_.erase(outgoing_.begin());
+        Trace("TX", bytes);
+        qsizetype written = 0;
+        while (written < bytes.size()) {
+            const ssize_t n = write(terminal_.MasterFd(), bytes.constData() + written,
+                                    size_t(bytes.size() - written));
+            if (n <= 0)
+                break; // nobody reads and the line is full: the rest is lost, as on a wire
+            written += n;
+        }
+    }
+}
+
+int SimServer::PollTimeoutMs(Clock::time_point now) const {
+    std::optional<Clock::time_point> next;
+    if (!gathered_.isEmpty())
+        next = lastByte_ + QuietGap;
+    if (!outgoing_.empty() && (!next || outgoing_.begin()->first < *next))
+        next = outgoing_.begin()->first;
+    if (!next)
+        return -1;
+    const qint64 wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+    return int(std::clamp<qint64>(wait, 0, 60'000));
+}
+
+void SimServer::Trace(const char* direction, const QByteArray& bytes) const {
+    if (!trace_)
+        return;
+    printf("%s %s\n", direction, SpacedHex(bytes).constData());
+    fflush(stdout);
+}
+
+} // namespace mv47::sim
