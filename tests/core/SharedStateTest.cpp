@@ -1,0 +1,67 @@
+#include "core/SharedState.h"
+#include "core/StoreSlots.h"
+
+#include <gtest/gtest.h>
+
+namespace mv47 {
+namespace {
+
+TEST(SharedState, StartsEmpty) {
+    const SharedState state;
+    EXPECT_EQ(state.ParamStore, TextTable{});
+    EXPECT_EQ(state.ParamIdList, TextTable{});
+    EXPECT_EQ(state.ItemCount, 0);
+    EXPECT_EQ(state.LinkTask, 0);
+    EXPECT_EQ(state.RxCount, 0);
+    EXPECT_FALSE(state.RepowerPending);
+    for (const quint8 byte : state.RxBuffer)
+        ASSERT_EQ(byte, 0);
+}
+
+TEST(FillParamIdList, StartUpReadOrderAndPowerSavingOff) {
+    SharedState state;
+    state.ParamStore[Slot::PowerSaving] = OnText;
+    state.ParamStore[Slot::MainDomain] = QStringLiteral("kept");
+    FillParamIdList(state);
+
+    const char* const order[] = {
+        "000000", "000450", "000451", "000452", "000453", "000454", "000813", "000801",
+        "000802", "000803", "000805", "000806", "000807", "000808", "00080A", "00080B",
+        "00080C", "00080D", "00080E", "000D01", "000D02", "000D03", "000E00", "000E01",
+        "000E02", "000F02", "000F03", "000F04", "000F05", "000F06", "000F07", "000F08",
+        "000F09", "000F0A", "000F0B", "000F0C", "000804"};
+    TextTable expected;
+    for (int index = 1; index <= StartupReadCount; ++index)
+        expected[size_t(index)] = QString::fromLatin1(order[index - 1]);
+    EXPECT_EQ(state.ParamIdList, expected);
+
+    TextTable store;
+    store[Slot::PowerSaving] = QStringLiteral(u"关闭");
+    store[Slot::MainDomain] = QStringLiteral("kept");
+    EXPECT_EQ(state.ParamStore, store);
+}
+
+TEST(GatherByte, FullBufferOverwritesItsLastPosition) {
+    SharedState state;
+    for (int i = 0; i < RxBufferSize; ++i)
+        state.GatherByte(quint8(i));
+    state.GatherByte(0xAB); // the 1002nd byte
+    EXPECT_EQ(state.RxCount, 1001);
+    EXPECT_EQ(state.RxBuffer[999], quint8(999));
+    EXPECT_EQ(state.RxBuffer[1000], 0xAB);
+    EXPECT_EQ(state.ReceivedFrame().size(), RxBufferSize);
+}
+
+TEST(GatherByte, NewFrameOverwritesFromTheStartAndKeepsOlderBytes) {
+    SharedState state;
+    for (const quint8 byte : {1, 2, 3, 4})
+        state.GatherByte(byte);
+    state.RxCount = 0; // after a parse
+    state.GatherByte(9);
+    EXPECT_EQ(state.ReceivedFrame(), QByteArray(1, char(9)));
+    EXPECT_EQ(state.RxBuffer[1], 2);
+    EXPECT_EQ(state.RxBuffer[3], 4);
+}
+
+} // namespace
+} // namespace mv47
