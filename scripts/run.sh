@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the tool needs, builds it in build/ and starts it.
+# Installs what the tool needs, builds it in build/, starts a simulated MV47 module on a
+# pseudo-terminal and then the tool. The simulator stops when the tool closes.
+#   SIM=0 scripts/run.sh     start the tool without the simulated module
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,4 +16,33 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" !
     exit 1
 fi
 
-exec build/bin/mv47tool
+if [[ "${SIM:-1}" == 0 ]]; then
+    exec build/bin/mv47tool
+fi
+
+# The simulated module appears as the port alias COM9 in a private folder, which the tool lists
+# after the machine's own serial ports.
+port_dir=$(mktemp -d)
+sim_out="$port_dir/sim.out"
+build/bin/mv47-sim --com 9 --baud 9600 --format N,8,1 --data-mode --port-dir "$port_dir" >"$sim_out" &
+sim_pid=$!
+cleanup() {
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+    rm -rf "$port_dir"
+}
+trap cleanup EXIT INT TERM
+
+for _ in $(seq 50); do
+    [[ -s "$sim_out" ]] && break
+    sleep 0.1
+done
+if [[ ! -s "$sim_out" ]]; then
+    echo "The module simulator did not start." >&2
+    exit 1
+fi
+read -r com tty <"$sim_out"
+echo "Simulated MV47 module waiting on $com ($tty) at 9600,N,8,1."
+echo "In the connect dialog choose $com (or 自动识别) and press 连接进入."
+
+MV47_PORT_DIR="$port_dir" build/bin/mv47tool
