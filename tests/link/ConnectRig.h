@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FakeModuleLine.h"
+#include "RecordingPort.h"
+#include "link/LinkLists.h"
+#include "link/SerialLink.h"
+#include "link/ToolServices.h"
+#include "protocol/ResponseParser.h"
+#include "support/ScriptedPrompts.h"
+#include "support/VirtualClock.h"
+
+#include <QHash>
+#include <ostream>
+
+// Readable failure output for the texts the tests compare.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace mv47::test {
+
+class FakeStatusPanels : public StatusPanels {
+public:
+    void SetPanelText(int panel, const QString& text) override { texts[panel] = text; }
+    QString PanelText(int panel) const override { return texts.value(panel); }
+    QHash<int, QString> texts;
+};
+
+// The link as the connect dialogs and the start-up read see it, on the virtual clock, with a
+// module on COM3.
+struct ConnectRig {
+    SharedState state;
+    VirtualClock clock;
+    ScriptedPrompts prompts;
+    ResponseParser parser{state};
+    FakeModuleLine line{clock};
+    RecordingPort port{line, clock};
+    SerialLink link{state, port, clock, prompts, parser};
+    ToolServices services{state, clock, prompts, parser, link};
+    FakeStatusPanels panels;
+
+    static PortLister Ports(QList<PortEntry> ports) {
+        return [ports] { return ports; };
+    }
+    static PortLister OnePort() {
+        return Ports({{QStringLiteral("COM3"), 3, QStringLiteral("/dev/ttyUSB0")}});
+    }
+
+    QStringList OpenedSettings() const {
+        QStringList settings;
+        for (const auto& call : port.opens)
+            settings << call.settings;
+        return settings;
+    }
+    // The identifiers of the read commands sent, in order ("000000", ...).
+    QStringList SentIds() const {
+        QStringList ids;
+        for (const auto& call : port.writes)
+            ids << QString::fromLatin1(call.bytes.mid(8, 3).toHex().toUpper());
+        return ids;
+    }
+};
+
+} // namespace mv47::test

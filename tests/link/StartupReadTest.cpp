@@ -1,0 +1,140 @@
+#include "link/StartupRead.h"
+#include "ConnectRig.h"
+#include "core/StoreSlots.h"
+#include "link/ConnectDialog.h"
+#include "link/ConnectTexts.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace mv47 {
+namespace {
+
+using test::ConnectRig;
+
+constexpr int ProbeAt = 1000;       // one second after "连接进入"
+constexpr qint64 QuietMs = 100;     // at 9600 baud
+constexpr qint64 SenderMs = 10;     // Timer3
+constexpr qint64 WatchdogMs = 1000; // Timer2
+const QString Old = QStringLiteral("old");
+
+// The whole road from "连接进入" to the overview: the connect dialog wired to the start-up
+// read as the main window wires them, with the hooks recorded on a timeline.
+class StartupReadTest : public testing::Test {
+protected:
+    StartupReadTest() {
+        rig.state.ParamStore.fill(Old);
+        dialog.Hooks().onDetected = [this] { read.StartAfterDetection(); };
+        auto note = [this](const char* what) {
+            return
+                [this, what] { events << QStringLiteral("%1 %2").arg(rig.clock.Now()).arg(what); };
+        };
+        read.Hooks() = {note("showOverview"), note("refreshOverview"), note("showWaitBox"),
+                        note("hideWaitBox")};
+        dialog.show();
+    }
+
+    // Clicks "连接进入" and runs the clock until the first read of the start-up read went out.
+    void ConnectAndStartReading() {
+        dialog.findChild<QPushButton*>("Command1")->click();
+        rig.clock.Advance(ProbeAt + 500);
+        ASSERT_FALSE(dialog.isVisible());
+    }
+
+    ConnectRig rig;
+    ConnectDialog dialog{rig.services, rig.panels, nullptr, ConnectRig::OnePort()};
+    StartupRead read{rig.services, rig.panels};
+    QStringList events;
+};
+
+TEST_F(StartupReadTest, ReadsAll37IdentifiersInOrderTenMsAfterEachAnswer) {
+    ConnectAndStartReading();
+    rig.clock.Advance(60'000);
+
+    const QStringList ids = rig.SentIds();
+    ASSERT_EQ(ids.size(), 1 + StartupReadCount);
+    for (int index = 1; index <= StartupReadCount; ++index)
+        EXPECT_EQ(ids[index], rig.state.ParamIdList[index]) << index;
+    EXPECT_EQ(ids[1], "000000");
+    EXPECT_EQ(ids.last(), "000804");
+
+    // The probe's answer is the first arrival; each later arrival answers one read, and the next
+    // read goes out one quiet interval and 10 ms after it.
+    const auto& writes = rig.port.writes;
+    const auto& arrivals = rig.port.arrivals;
+    ASSERT_EQ(arrivals.size(), 1 + StartupReadCount);
+    const qint64 detectedAt = arrivals[0] + QuietMs;
+    EXPECT_EQ(writes[1].at, detectedAt + 100 + SenderMs); // Timer5, then Timer3
+    for (int i = 2; i < writes.size(); ++i)
+        EXPECT_EQ(writes[i].at, arrivals[i - 1] + QuietMs + SenderMs) << i;
+
+    const qint64 started = detectedAt + 100;
+    const qint64 ended = arrivals.last() + QuietMs + SenderMs;
+    EXPECT_EQ(events, QStringList({QStringLiteral("%1 showOverview").arg(started),
+                                   QStringLiteral("%1 showWaitBox").arg(started),
+                                   QStringLiteral("%1 hideWaitBox").arg(ended),
+                                   QStringLiteral("%1 showOverview").arg(ended),
+                                   QStringLiteral("%1 refreshOverview").arg(ended)}));
+    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源：MV47"));
+    EXPECT_EQ(rig.panels.PanelText(1), QStringLiteral(u"已连接 COM3 9600,N,8,1"));
+    EXPECT_FALSE(read.Timer2().IsArmed());
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
+}
+
+TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
+    rig.line.silent.insert("000451");
+    ConnectAndStartReading();
+    rig.clock.Advance(60'000);
+
+    QList<qint64> thirdSends;
+    for (const auto& write : rig.port.writes)
+        if (write.bytes.mid(8, 3).toHex().toUpper() == "000451")
+            thirdSends << write.at;
+    ASSERT_EQ(thirdSends.size(), 4);
+    for (int i = 1; i < thirdSends.size(); ++i)
+        EXPECT_EQ(thirdSends[i] - thirdSends[i - 1], WatchdogMs + SenderMs);
+    EXPECT_EQ(rig.SentIds().last(), "000451"); // nothing after the give-up
+
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{QStringLiteral(u"查询失败！")});
+    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
+    EXPECT_EQ(events.last(), QStringLiteral("%1 hideWaitBox").arg(thirdSends.last() + WatchdogMs));
+    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
+    EXPECT_NE(rig.state.ParamStore[Slot::SmsFlag50], Old);
+    for (int slot = 0; slot < TableSize; ++slot) {
+        if (slot != Slot::ModuleVersion && slot != Slot::SmsFlag50 && slot != Slot::PowerSaving)
+            EXPECT_EQ(rig.state.ParamStore[slot], Old) << slot;
+    }
+}
+
+TEST_F(StartupReadTest, StoppedReadIgnoresAnswersAndFailsAfterFourSends) {
+    ConnectAndStartReading();
+    const int sentBeforeStop = rig.port.writes.size();
+    rig.state.LinkTask = TaskCode::NoLink; // the wait box was closed with OK
+    rig.clock.Advance(60'000);
+
+    const QStringList afterStop = rig.SentIds().mid(sentBeforeStop - 1);
+    ASSERT_EQ(afterStop.size(), 4); // the item in flight and its three resends
+    EXPECT_EQ(afterStop, QStringList(4, afterStop.first()));
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{ConnectTexts::QueryFailed});
+    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
+}
+
+TEST_F(StartupReadTest, LateAnswerAfterTheEndRepeatsTheEndAndSendsNothing) {
+    ConnectAndStartReading();
+    rig.clock.Advance(60'000);
+    const int sent = rig.port.writes.size();
+    events.clear();
+
+    rig.line.Write(rig.port.writes.last().bytes); // the module answers once more
+    rig.clock.Advance(1000);
+
+    EXPECT_EQ(rig.port.writes.size(), sent);
+    ASSERT_EQ(events.size(), 3);
+    EXPECT_TRUE(events[0].endsWith("hideWaitBox"));
+    EXPECT_TRUE(events[2].endsWith("refreshOverview"));
+    EXPECT_GT(read.AutoRead(), StartupReadCount);
+}
+
+} // namespace
+} // namespace mv47
