@@ -44,4 +44,9 @@ bool SelectEntry(QComboBox* list, const QString& text) {
     return true;
 }
 
+void SetShown(const QList<QWidget*>& widgets, bool shown) {
+    for (QWidget* widget : widgets)
+        widget->setVisible(shown);
+}
+
 } // namespace mv47

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -25,5 +26,8 @@ QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy,
 // Selects the entry whose text equals `text`; a text that is no entry leaves the selection as it
 // was. True when an entry was found.
 bool SelectEntry(QComboBox* list, const QString& text);
+
+// Shows or hides the widgets together.
+void SetShown(const QList<QWidget*>& widgets, bool shown);
 
 } // namespace mv47
