@@ -1,0 +1,274 @@
+#include "link/SerialLink.h"
+
+#include "link/LinkTexts.h"
+#include "protocol/ResponseParser.h"
+#include "support/ScriptedPrompts.h"
+#include "support/ScriptedSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace mv47 {
+namespace {
+
+using test::ScriptedPrompts;
+using test::ScriptedSerialPort;
+using test::VirtualClock;
+
+// A write answer of the module: marker, fixed word, identifier 000E00, answer code 3, two value
+// bytes.
+QByteArray Answer(quint8 item = 0x00) {
+    const char bytes[] = {0x4F, 0x3F, 0x2F, 0x1F,       0x5F, 0x6F, 0x00,
+                          0x04, 0x00, 0x0E, char(item), 0x03, 0x25, char(0x80)};
+    return QByteArray(bytes, sizeof bytes);
+}
+
+// The link on a scripted port and the virtual clock. Frames handed to the parser are seen two
+// ways: during a write job the walker records the frames that parsed as answers; in console
+// mode the received-data hook records every frame with bytes.
+class SerialLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        parser.Walkers().Register(TaskCode::SerialChannelWrite,
+                                  [this] { answers << state.ReceivedFrame(); });
+        parser.Hooks().showReceived = [this] { frames << state.ReceivedFrame(); };
+        state.LinkTask = TaskCode::SerialChannelWrite;
+    }
+
+    void Open(const char* settings) {
+        ASSERT_TRUE(link.OpenPort(3, QString::fromLatin1(settings)));
+    }
+
+    VirtualClock clock;
+    SharedState state;
+    ScriptedSerialPort port{clock};
+    ScriptedPrompts prompts;
+    ResponseParser parser{state};
+    SerialLink link{state, port, clock, prompts, parser};
+    QList<QByteArray> answers;
+    QList<QByteArray> frames;
+};
+
+// --- Framing by silence ----------------------------------------------------------------------
+
+struct FramingCase {
+    const char* label;
+    const char* settings;
+    int gapMs;             // between pieces of 4 bytes of one 14-byte answer
+    QList<int> frameSizes; // what the parser is handed
+
+    friend void PrintTo(const FramingCase& c, std::ostream* out) { *out << c.label; }
+};
+
+class SerialLinkFramingTest : public SerialLinkTest,
+                              public ::testing::WithParamInterface<FramingCase> {};
+
+TEST_P(SerialLinkFramingTest, AFrameEndsWhenTheLineIsQuietForTheBaudRatesInterval) {
+    const FramingCase& c = GetParam();
+    state.LinkTask = TaskCode::ConsoleReceive;
+    Open(c.settings);
+    port.ArriveInPieces(10, Answer(), 4, c.gapMs);
+
+    clock.Advance(5000);
+
+    QList<int> sizes;
+    for (const QByteArray& frame : frames)
+        sizes << int(frame.size());
+    EXPECT_EQ(sizes, c.frameSizes);
+    EXPECT_EQ(frames.join(), Answer());
+    EXPECT_EQ(state.RxCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gaps, SerialLinkFramingTest,
+    ::testing::Values(FramingCase{"gaps250at1200", "1200,N,8,1", 250, {14}},
+                      FramingCase{"gaps250at2400", "2400,N,8,1", 250, {4, 4, 4, 2}},
+                      FramingCase{"gaps150at2400", "2400,E,8,1", 150, {14}},
+                      FramingCase{"gaps250at9600", "9600,N,8,1", 250, {4, 4, 4, 2}},
+                      FramingCase{"gaps90at9600", "9600,N,8,1", 90, {14}},
+                      FramingCase{"gaps110at115200", "115200,N,8,1", 110, {4, 4, 4, 2}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SerialLinkTest, AnAnswerSplitByAGapParsesOnlyItsFirstPiece) {
+    Open("9600,N,8,1");
+    port.ArriveAfter(10, Answer().left(12));
+    port.ArriveAfter(260, Answer().mid(12));
+
+    clock.Advance(1000);
+
+    EXPECT_EQ(answers, QList<QByteArray>{Answer().left(12)});
+}
+
+TEST_F(SerialLinkTest, TwoAnswersWithoutAQuietGapParseOnceAsTheFirst) {
+    Open("9600,N,8,1");
+    port.ArriveAfter(10, Answer(0x00));
+    port.ArriveAfter(60, Answer(0x01));
+
+    clock.Advance(1000);
+
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_TRUE(answers.first().startsWith(Answer(0x00)));
+}
+
+TEST_F(SerialLinkTest, TheFrameIsHandedOverOneQuietIntervalAfterTheLastByte) {
+    Open("9600,N,8,1");
+    port.ArriveAfter(10, Answer());
+
+    clock.Advance(109);
+    EXPECT_TRUE(answers.isEmpty());
+    clock.Advance(1);
+    EXPECT_EQ(answers.size(), 1);
+}
+
+TEST_F(SerialLinkTest, ANotificationWithoutBytesParsesNothing) {
+    Open("9600,N,8,1");
+    port.NotifyWithoutBytesAfter(10);
+    clock.Advance(1000);
+    EXPECT_TRUE(answers.isEmpty());
+
+    state.LinkTask = TaskCode::ConsoleReceive;
+    port.NotifyWithoutBytesAfter(10);
+    clock.Advance(1000);
+    EXPECT_TRUE(frames.isEmpty());
+    EXPECT_FALSE(link.QuietTimer().IsArmed());
+}
+
+TEST_F(SerialLinkTest, AFrameLongerThanTheBufferKeepsItsLastByteInTheLastPosition) {
+    state.LinkTask = TaskCode::ConsoleReceive;
+    Open("9600,N,8,1");
+    QByteArray flood;
+    for (int i = 0; i < 1100; ++i)
+        flood.append(char(i % 251));
+    port.ArriveInPieces(10, flood, 300, 20);
+
+    clock.Advance(1000);
+
+    ASSERT_EQ(frames.size(), 1);
+    ASSERT_EQ(frames.first().size(), RxBufferSize);
+    EXPECT_EQ(frames.first().left(1000), flood.left(1000));
+    EXPECT_EQ(frames.first().at(1000), flood.at(1099));
+    EXPECT_EQ(state.RxCount, 0);
+}
+
+// --- Sending ---------------------------------------------------------------------------------
+
+TEST_F(SerialLinkTest, SendingOnAClosedPortSendsNothingAndSaysNothing) {
+    link.SendFrame(MakeReadCommand(QStringLiteral("000E00")));
+    link.SendBytes("data");
+    EXPECT_TRUE(port.written.isEmpty());
+    EXPECT_TRUE(prompts.shown.empty());
+}
+
+struct CountCase {
+    int count;
+    bool sent;
+
+    friend void PrintTo(const CountCase& c, std::ostream* out) { *out << "count " << c.count; }
+};
+
+class SerialLinkCountTest : public SerialLinkTest,
+                            public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(SerialLinkCountTest, SendsExactlyCountBytesOrSaysTheSendFailed) {
+    Open("9600,N,8,1");
+    FrameBuffer buffer{};
+    for (int i = 0; i < FrameBufferSize; ++i)
+        buffer[i] = quint8(i + 1);
+
+    link.SendFrame(buffer, GetParam().count);
+
+    if (GetParam().sent) {
+        ASSERT_EQ(port.written.size(), 1);
+        EXPECT_EQ(port.written.first(),
+                  QByteArray(reinterpret_cast<const char*>(buffer.data()), GetParam().count));
+        EXPECT_TRUE(prompts.shown.empty());
+    } else {
+        EXPECT_TRUE(port.written.isEmpty());
+        EXPECT_EQ(prompts.Messages(), QStringList{LinkTexts::SendFailed});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SerialLinkCountTest,
+                         ::testing::Values(CountCase{1, true}, CountCase{12, true},
+                                           CountCase{101, true}, CountCase{0, false},
+                                           CountCase{-1, false}, CountCase{102, false}));
+
+TEST_F(SerialLinkTest, AnImpossibleCountIsReportedEvenWhenThePortIsClosed) {
+    link.SendFrame(FrameBuffer{}, 0);
+    EXPECT_EQ(prompts.Messages(), QStringList{LinkTexts::SendFailed});
+}
+
+TEST_F(SerialLinkTest, APortFailingOnOutputSaysTheSendFailed) {
+    Open("9600,N,8,1");
+    port.failWrites = true;
+    link.SendFrame(MakeReadCommand(QStringLiteral("000E00")));
+    EXPECT_EQ(prompts.Messages(), QStringList{LinkTexts::SendFailed});
+}
+
+// --- Opening ---------------------------------------------------------------------------------
+
+TEST_F(SerialLinkTest, TheQuietIntervalIsZeroUntilThePortIsOpened) {
+    EXPECT_EQ(link.QuietTimer().Interval(), 0);
+}
+
+TEST_F(SerialLinkTest, OpeningSetsTheQuietIntervalFromTheBaudRateAndReopensThePort) {
+    const std::pair<const char*, int> cases[] = {{"9600,N,8,1", 100},   {"1200,N,8,1", 300},
+                                                 {"2400,E,8,2", 200},   {"4800,O,8,1", 100},
+                                                 {"115200,N,8,2", 100}, {"1200,E,8,1", 300}};
+    int opened = 0;
+    for (const auto& [settings, interval] : cases) {
+        Open(settings);
+        ++opened;
+        EXPECT_EQ(link.QuietTimer().Interval(), interval) << settings;
+        EXPECT_EQ(port.lastSettings, QString::fromLatin1(settings));
+        EXPECT_EQ(port.openCount, opened);
+        EXPECT_EQ(port.closeCount, opened - 1);
+    }
+    EXPECT_EQ(link.PortNumber(), 3);
+    EXPECT_EQ(link.Settings(), QStringLiteral("1200,E,8,1"));
+}
+
+TEST_F(SerialLinkTest, AfterChangingTo1200BaudSlowAnswersAreStillOneFrame) {
+    Open("9600,N,8,1");
+    Open("1200,N,8,1");
+    port.ArriveInPieces(10, Answer(), 7, 250);
+
+    clock.Advance(2000);
+
+    EXPECT_EQ(answers, QList<QByteArray>{Answer()});
+}
+
+TEST_F(SerialLinkTest, AFailedOpenLeavesThePortClosedWithTheNewInterval) {
+    Open("9600,N,8,1");
+    port.refuseOpen = true;
+    EXPECT_FALSE(link.OpenPort(4, QStringLiteral("2400,N,8,1")));
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_EQ(link.QuietTimer().Interval(), 200);
+}
+
+// --- Losing the port -------------------------------------------------------------------------
+
+TEST_F(SerialLinkTest, AfterThePortIsLostSendsGoNowhereAndTheLinkCanReopen) {
+    Open("9600,N,8,1");
+    port.ArriveAfter(10, Answer().left(5));
+    clock.Advance(20);
+    port.Unplug();
+    port.ArriveAfter(10, Answer());
+
+    link.SendFrame(MakeReadCommand(QStringLiteral("000E00")));
+    link.SendBytes("data");
+    clock.Advance(1000);
+
+    EXPECT_FALSE(link.IsOpen());
+    EXPECT_TRUE(port.written.isEmpty());
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_TRUE(answers.isEmpty());
+
+    Open("9600,N,8,1");
+    port.ArriveAfter(10, Answer());
+    clock.Advance(1000);
+    EXPECT_EQ(answers, QList<QByteArray>{Answer()});
+}
+
+} // namespace
+} // namespace mv47

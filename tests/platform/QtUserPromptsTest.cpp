@@ -1,0 +1,144 @@
+#include "platform/QtUserPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace mv47 {
+namespace {
+
+// Answers the next modal box once it is shown: records its title and parent, then lets `answer`
+// press its buttons.
+class BoxAnswerer {
+public:
+    explicit BoxAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+        Poll();
+    }
+
+    QString title;
+    QWidget* parent = nullptr;
+    QString text;
+
+private:
+    void Poll() {
+        QTimer::singleShot(5, [this] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) {
+                Poll();
+                return;
+            }
+            title = box->windowTitle();
+            parent = box->parentWidget();
+            if (auto* message = qobject_cast<QMessageBox*>(box))
+                text = message->text();
+            answer_(box);
+        });
+    }
+
+    std::function<void(QWidget*)> answer_;
+};
+
+void Press(QWidget* box, QMessageBox::StandardButton which) {
+    static_cast<QMessageBox*>(box)->button(which)->click();
+}
+
+class QtUserPromptsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousName = QCoreApplication::applicationName();
+        QCoreApplication::setApplicationName(QStringLiteral(u"MV47设置及测试软件"));
+    }
+    void TearDown() override { QCoreApplication::setApplicationName(previousName); }
+
+    QString previousName;
+    QWidget mainWindow;
+    QtUserPrompts prompts{&mainWindow};
+};
+
+TEST_F(QtUserPromptsTest, MessageIsModalOverTheMainWindowWithTheApplicationTitle) {
+    BoxAnswerer answerer([](QWidget* box) { Press(box, QMessageBox::Ok); });
+    prompts.Message(QStringLiteral(u"参数读取完成！"));
+    EXPECT_EQ(answerer.text, QStringLiteral(u"参数读取完成！"));
+    EXPECT_EQ(answerer.title, QStringLiteral(u"MV47设置及测试软件"));
+    EXPECT_EQ(answerer.parent, &mainWindow);
+}
+
+TEST_F(QtUserPromptsTest, QuestionIsTrueOnlyForOk) {
+    {
+        BoxAnswerer answerer([](QWidget* box) { Press(box, QMessageBox::Ok); });
+        EXPECT_TRUE(prompts.Question(QStringLiteral(u"是否退出程序？"), QStringLiteral("T")));
+        EXPECT_EQ(answerer.title, QStringLiteral("T"));
+    }
+    {
+        BoxAnswerer answerer([](QWidget* box) { Press(box, QMessageBox::Cancel); });
+        EXPECT_FALSE(prompts.Question(QStringLiteral(u"是否退出程序？")));
+    }
+    {
+        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        EXPECT_FALSE(prompts.Question(QStringLiteral(u"是否退出程序？")));
+    }
+}
+
+TEST_F(QtUserPromptsTest, InputGivesTheTypedTextOrNothingWhenCancelled) {
+    {
+        BoxAnswerer answerer([](QWidget* box) {
+            auto* dialog = static_cast<QInputDialog*>(box);
+            dialog->setTextValue(QStringLiteral("1234"));
+            dialog->accept();
+        });
+        EXPECT_EQ(prompts.Input(QStringLiteral("prompt"), QStringLiteral("title")),
+                  QStringLiteral("1234"));
+        EXPECT_EQ(answerer.title, QStringLiteral("title"));
+    }
+    {
+        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        EXPECT_EQ(prompts.Input(QStringLiteral("prompt")), std::nullopt);
+    }
+}
+
+TEST_F(QtUserPromptsTest, FileDialogsGiveNothingWhenCancelled) {
+    {
+        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        EXPECT_EQ(prompts.OpenFile(QStringLiteral("Open"), QStringLiteral("MV47DataFile(*.MV47)"),
+                                   QStringLiteral("a.MV47")),
+                  std::nullopt);
+        EXPECT_EQ(answerer.title, QStringLiteral("Open"));
+    }
+    {
+        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+        EXPECT_EQ(prompts.SaveFile(QStringLiteral("Save"), QStringLiteral("MV47DataFile(*.MV47)"),
+                                   QStringLiteral("a.MV47")),
+                  std::nullopt);
+    }
+}
+
+struct TimeCase {
+    QLocale locale;
+    QString expected;
+
+    friend void PrintTo(const TimeCase& c, std::ostream* out) {
+        *out << c.locale.name().toStdString();
+    }
+};
+
+class TimeOfDayTest : public ::testing::TestWithParam<TimeCase> {};
+
+TEST_P(TimeOfDayTest, ShowsSecondsAndNoTimeZone) {
+    EXPECT_EQ(QtUserPrompts::FormatTimeOfDay(QTime(14, 3, 9), GetParam().locale),
+              GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, TimeOfDayTest,
+    ::testing::Values(
+        TimeCase{QLocale::c(), QStringLiteral("14:03:09")},
+        TimeCase{QLocale(QLocale::German), QStringLiteral("14:03:09")},
+        TimeCase{QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("2:03:09 PM")},
+        TimeCase{QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("14:03:09")}));
+
+} // namespace
+} // namespace mv47
