@@ -2,10 +2,100 @@
 
 #include <QString>
 
+// Every caption and message of the main window, the overview, the about box and the wait box.
 namespace mv47::MainTexts {
 
 inline const QString SoftwareVersion = QStringLiteral("QM52T0200");
 inline const QString ProductTitle = QStringLiteral(u"MV47设置及测试软件");
 inline const QString WindowCaption = SoftwareVersion + QStringLiteral(" ") + ProductTitle;
+
+// Menus
+inline const QString FileMenu = QStringLiteral(u"文件");
+inline const QString NewFile = QStringLiteral(u"新建");
+inline const QString OpenFile = QStringLiteral(u"打开");
+inline const QString SaveFile = QStringLiteral(u"保存");
+inline const QString SaveFileAs = QStringLiteral(u"另存为");
+inline const QString SetAll = QStringLiteral(u"全部设置");
+inline const QString Exit = QStringLiteral(u"退出");
+inline const QString SetMenu = QStringLiteral(u"设置");
+inline const QString Overview = QStringLiteral(u"参数概况");
+inline const QString SetupWizard = QStringLiteral(u"设置向导");
+inline const QString AppSetMenu = QStringLiteral(u"应用设置");
+inline const QString SerialAddressMode = QStringLiteral(u"串口地址模式");
+inline const QString BasicApplication = QStringLiteral(u"基本应用");
+inline const QString ChannelMenu = QStringLiteral(u"信道设置");
+inline const QString SerialChannel = QStringLiteral(u"串口信道");
+inline const QString GprsChannel = QStringLiteral(u"GPRS信道");
+inline const QString SmsChannel = QStringLiteral(u"短信信道");
+inline const QString TestConsole = QStringLiteral(u"测试界面");
+inline const QString WindowsMenu = QStringLiteral(u"窗口");
+inline const QString FactoryReset = QStringLiteral(u"恢复出厂");
+inline const QString About = QStringLiteral(u"关于");
+inline const QString AddressModeButton = QStringLiteral(u"地址模式");
+
+// Status bar
+inline const QString NotConnected = QStringLiteral(u"未连接");
+inline const QString ParamSource = QStringLiteral(u"参数来源：");
+
+// Questions and messages
+inline const QString ExitQuestion = QStringLiteral(u"是否退出程序？");
+inline const QString PortNotOpen = QStringLiteral(u"警告，未打开串口！");
+inline const QString FactoryResetQuestion = QStringLiteral(u"是否需要将模块恢复出厂设置！");
+inline const QString FactoryResetTitle = QStringLiteral(u"警告！");
+
+// About box
+inline const QString CompanyPrefix = QStringLiteral(u"公司名称： ");
+inline const QString AddressPrefix = QStringLiteral(u"联系地址： ");
+inline const QString TelephonePrefix = QStringLiteral(u"联系电话： ");
+inline const QString HomePagePrefix = QStringLiteral(u"公司主页： ");
+
+// Wait box
+inline const QString WaitCaption = QStringLiteral(u"提示");
+inline const QString WaitText = QStringLiteral(u"正在准备数据中！\n请稍后……");
+inline const QString StopQuestion = QStringLiteral(u"是否退出自动查询");
+inline const QString StopTitle = QStringLiteral(u"警告!");
+
+// Parameter overview
+inline const QString VersionFrame = QStringLiteral(u"版本信息");
+inline const QString ApplicationFrame = QStringLiteral(u"应用参数");
+inline const QString ChannelFrame = QStringLiteral(u"信道参数");
+inline const QString SoftwareVersionCaption = QStringLiteral(u"当前软件版本：");
+inline const QString ModuleVersionCaption = QStringLiteral(u"当前模块版本：");
+inline const QString AddressModeCaption = QStringLiteral(u"串口地址模式：");
+inline const QString TargetAddressCaption = QStringLiteral(u"目标地址：");
+inline const QString AddressTypeCaption = QStringLiteral(u"类型：");
+inline const QString AddressLengthCaption = QStringLiteral(u"长度：");
+inline const QString StartPositionCaption = QStringLiteral(u"起始位置：");
+inline const QString GroupMaximumCaption = QStringLiteral(u"组内最大数：");
+inline const QString DefaultPhoneCaption = QStringLiteral(u"默认手机号：");
+inline const QString BalanceEnquiryCaption = QStringLiteral(u"话费查询：");
+inline const QString LoopbackTestCaption = QStringLiteral(u"回测查询：");
+inline const QString RemoteSmsChangeCaption = QStringLiteral(u"远程参数短信修改：");
+inline const QString RemoteGprsChangeCaption = QStringLiteral(u"远程参数GPRS修改：");
+inline const QString PowerSavingCaption = QStringLiteral(u"省电模式：");
+inline const QString BaudRateCaption = QStringLiteral(u"波 特 率：");
+inline const QString FrameFormatCaption = QStringLiteral(u"格      式：");
+inline const QString PassiveActiveCaption = QStringLiteral(u"主被动：");
+inline const QString PassiveAddressCaption = QStringLiteral(u"被动  地址：");
+inline const QString SmsSecurityCaption = QStringLiteral(u"安全策略：");
+inline const QString SmsIdStartCaption = QStringLiteral(u"开始  位置：");
+inline const QString SmsIdLengthCaption = QStringLiteral(u"长  度：");
+inline const QString SmsIdContentCaption = QStringLiteral(u"识别区内容：");
+inline const QString IdentityAddressCaption = QStringLiteral(u"身份地址：");
+inline const QString ServerTypeCaption = QStringLiteral(u"服务器类型：");
+inline const QString ChannelModeCaption = QStringLiteral(u"信道类型：");
+inline const QString MainIpCaption = QStringLiteral(u"主IP地址：");
+inline const QString MainPortCaption = QStringLiteral(u"主  端  口：");
+inline const QString MainDomainCaption = QStringLiteral(u"主域名：");
+inline const QString BackupIpCaption = QStringLiteral(u"从IP地址：");
+inline const QString BackupPortCaption = QStringLiteral(u"从  端  口：");
+inline const QString BackupDomainCaption = QStringLiteral(u"从域名：");
+inline const QString PassiveModeText = QStringLiteral(u"被动模式");
+inline const QString ActiveModeText = QStringLiteral(u"主动模式");
+// Server type: as stored, and as the overview names it.
+inline const QString OwnServerText = QStringLiteral(u"自建");
+inline const QString PartnerServerText = QStringLiteral(u"岚蔚");
+inline const QString PublicServer1Text = QStringLiteral(u"公共服务器1");
+inline const QString PublicServer2Text = QStringLiteral(u"公共服务器2");
 
 } // namespace mv47::MainTexts

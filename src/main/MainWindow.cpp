@@ -1,17 +1,167 @@
 #include "main/MainWindow.h"
 
+#include "main/AboutBox.h"
+#include "main/AppIcons.h"
 #include "main/MainTexts.h"
+#include "main/MakerInfo.h"
+#include "main/OverviewPage.h"
+#include "main/WaitBox.h"
+#include "protocol/CommandFrame.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QScreen>
+#include <QStatusBar>
 
 namespace mv47 {
 
-MainWindow::MainWindow(SharedState& state, QWidget* parent)
-    : QMainWindow(parent), state_(state), mdiArea_(new QMdiArea(this)) {
+namespace {
+constexpr int StartUpDelayMs = 100;            // Timer4
+constexpr QSize WindowSize(792, 600);          // 11880 x 9000 twips
+constexpr int PanelWidths[] = {240, 213, 320}; // 3600, 3200, 4800 twips
+} // namespace
+
+MainWindow::MainWindow(ToolServices& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), mdiArea_(new QMdiArea(this)),
+      children_(new ChildWindows(*mdiArea_, this)) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(MainTexts::WindowCaption);
+    setWindowIcon(ApplicationIcon());
     setCentralWidget(mdiArea_);
-    resize(1024, 720);
+    hooks_.quit = [] { QCoreApplication::exit(0); };
+
+    BuildMenus();
+    BuildToolbars();
+    BuildStatusBar();
+    RegisterOverview();
+
+    resize(WindowSize);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    startUpTimer_ = services_.timers.CreateTimer(StartUpDelayMs, [this] {
+        startUpTimer_->Disarm();
+        Run(hooks_.startUp);
+    });
+    startUpTimer_->Arm();
+}
+
+MainWindow::~MainWindow() {
+    // Jobs go first, newest first, while the windows they refer to still exist.
+    while (!ownedJobs_.empty())
+        ownedJobs_.pop_back();
+}
+
+void MainWindow::Run(const std::function<void()>& hook) {
+    if (!hook)
+        return;
+    const auto call = hook; // the hook may be replaced while it runs
+    call();
+}
+
+void MainWindow::BuildStatusBar() {
+    const QString startTexts[] = {
+        MainTexts::NotConnected,
+        MainTexts::ParamSource,
+        MakerInfo::CompanyName + QStringLiteral("  ( ") + MakerInfo::WebAddress +
+            QStringLiteral(" )"),
+    };
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    for (int index = 0; index < int(panels_.size()); ++index) {
+        auto* panel = new QLabel(startTexts[index], bar);
+        panel->setObjectName(QStringLiteral("Panel%1").arg(index + 1));
+        panel->setMinimumWidth(PanelWidths[index]);
+        panel->setFrameShape(QFrame::StyledPanel);
+        panel->setFrameShadow(QFrame::Sunken);
+        bar->addWidget(panel, index == 2 ? 1 : 0);
+        panels_[index] = panel;
+    }
+}
+
+void MainWindow::SetPanelText(int panel, const QString& text) {
+    if (panel >= 1 && panel <= int(panels_.size()))
+        panels_[panel - 1]->setText(text);
+}
+
+QString MainWindow::PanelText(int panel) const {
+    if (panel >= 1 && panel <= int(panels_.size()))
+        return panels_[panel - 1]->text();
+    return {};
+}
+
+void MainWindow::RegisterOverview() {
+    children_->Register(ChildName::Overview,
+                        {[this] { return new OverviewPage(services_); },
+                         [](QWidget& page) {
+                             if (auto* overview = qobject_cast<OverviewPage*>(&page))
+                                 overview->UpdataChange();
+                         },
+                         ChildWindows::OnClose::Hide});
+}
+
+OverviewPage* MainWindow::Overview() {
+    return children_->Get<OverviewPage>(ChildName::Overview);
+}
+
+void MainWindow::ShowOverview() {
+    ShowChild(ChildName::Overview);
+}
+
+void MainWindow::ShowChild(const QString& name) {
+    children_->Show(name);
+}
+
+WaitBox* MainWindow::ShowWaitBox() {
+    if (!waitBox_)
+        waitBox_ = new WaitBox(
+            services_, [this] { Run(hooks_.waitBoxStopped); }, this);
+    waitBox_->open();
+    return waitBox_;
+}
+
+WaitBox* MainWindow::CurrentWaitBox() const {
+    return waitBox_;
+}
+
+void MainWindow::HideWaitBox() {
+    if (waitBox_)
+        waitBox_->hide();
+}
+
+AboutBox* MainWindow::ShowAbout() {
+    auto* box = new AboutBox([this] { Run(hooks_.openChangePort); }, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return box;
+}
+
+void MainWindow::FactoryReset() {
+    if (!services_.link.IsOpen()) {
+        services_.prompts.Message(MainTexts::PortNotOpen);
+        return;
+    }
+    if (!services_.prompts.Question(MainTexts::FactoryResetQuestion, MainTexts::FactoryResetTitle))
+        return;
+    services_.link.SendFrame(MakeFactoryResetCommand());
+    services_.state.RepowerPending = true;
+}
+
+void MainWindow::Quit() {
+    quitting_ = true;
+    Run(hooks_.quit);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!quitting_ && !services_.prompts.Question(MainTexts::ExitQuestion)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (!quitting_)
+        Quit();
 }
 
 } // namespace mv47

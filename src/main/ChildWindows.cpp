@@ -1,0 +1,100 @@
+#include "main/ChildWindows.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace mv47 {
+
+ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), area_(area) {
+    connect(&area_, &QMdiArea::subWindowActivated, this, &ChildWindows::OnSubWindowActivated);
+}
+
+void ChildWindows::Register(const QString& name, Spec spec) {
+    specs_.insert(name, std::move(spec));
+}
+
+QMdiSubWindow* ChildWindows::SubWindowOf(const QString& name) const {
+    return frames_.value(name);
+}
+
+QWidget* ChildWindows::Find(const QString& name) const {
+    const QMdiSubWindow* frame = SubWindowOf(name);
+    return frame ? frame->widget() : nullptr;
+}
+
+QWidget* ChildWindows::Get(const QString& name) {
+    if (QWidget* widget = Find(name))
+        return widget;
+    const auto spec = specs_.constFind(name);
+    if (spec == specs_.constEnd() || !spec->create)
+        return nullptr;
+    QWidget* widget = spec->create();
+    if (!widget)
+        return nullptr;
+    if (widget->objectName().isEmpty())
+        widget->setObjectName(name);
+    QMdiSubWindow* frame = area_.addSubWindow(widget);
+    // The frame is deleted on close; a kept window never gets that far (see eventFilter).
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->installEventFilter(this);
+    widget->show();
+    frame->hide();
+    frames_.insert(name, frame);
+    return widget;
+}
+
+QWidget* ChildWindows::Show(const QString& name) {
+    QWidget* widget = Get(name);
+    if (!widget)
+        return nullptr;
+    QMdiSubWindow* frame = SubWindowOf(name);
+    showing_ = true;
+    frame->showMaximized();
+    area_.setActiveSubWindow(frame);
+    showing_ = false;
+    lastActivated_ = frame;
+    Refresh(name);
+    return widget;
+}
+
+void ChildWindows::Hide(const QString& name) {
+    if (QMdiSubWindow* frame = SubWindowOf(name))
+        frame->hide();
+}
+
+QString ChildWindows::NameOf(const QObject* frame) const {
+    for (auto it = frames_.cbegin(); it != frames_.cend(); ++it) {
+        if (it.value() == frame)
+            return it.key();
+    }
+    return {};
+}
+
+void ChildWindows::Refresh(const QString& name) {
+    QWidget* widget = Find(name);
+    const Spec spec = specs_.value(name);
+    if (widget && spec.onActivated)
+        spec.onActivated(*widget);
+}
+
+void ChildWindows::OnSubWindowActivated(QMdiSubWindow* frame) {
+    if (showing_ || !frame || frame == lastActivated_)
+        return;
+    lastActivated_ = frame;
+    Refresh(NameOf(frame));
+}
+
+bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        const QString name = NameOf(watched);
+        if (!name.isEmpty() && specs_.value(name).onClose == OnClose::Hide) {
+            event->ignore();
+            static_cast<QMdiSubWindow*>(watched)->hide();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace mv47

@@ -1,0 +1,166 @@
+// The menus and toolbars of the main window.
+#include "main/AppIcons.h"
+#include "main/MainTexts.h"
+#include "main/MainWindow.h"
+
+#include <QActionGroup>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QToolBar>
+
+namespace mv47 {
+
+namespace {
+
+QAction* AddEntry(QMenu* menu, const QString& name, const QString& text,
+                  const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void AddSeparator(QMenu* menu, const QString& name) {
+    menu->addSeparator()->setObjectName(name);
+}
+
+// A drop-down on the menu bar or a submenu; the menu and its entry carry the name.
+template <class Parent> QMenu* AddMenu(Parent* parent, const QString& name, const QString& text) {
+    QMenu* menu = parent->addMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    return menu;
+}
+
+} // namespace
+
+void MainWindow::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    const auto hook = [this](std::function<void()> MainWindowHooks::*member) {
+        return [this, member] { Run(hooks_.*member); };
+    };
+    const auto page = [this](const QString& name) { return [this, name] { ShowChild(name); }; };
+
+    QMenu* file = AddMenu(bar, QStringLiteral("sFile"), MainTexts::FileMenu);
+    QAction* newFile = AddEntry(file, QStringLiteral("sNewFile"), MainTexts::NewFile,
+                                QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* openFile = AddEntry(file, QStringLiteral("sOpenFile"), MainTexts::OpenFile,
+                                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* saveFile = AddEntry(file, QStringLiteral("sSaveFile"), MainTexts::SaveFile,
+                                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveFileAs = AddEntry(file, QStringLiteral("sSaveAsFile"), MainTexts::SaveFileAs,
+                                   QKeySequence(Qt::Key_F4));
+    AddSeparator(file, QStringLiteral("sA1"));
+    QAction* setAll = AddEntry(file, QStringLiteral("sSetAll"), MainTexts::SetAll,
+                               QKeySequence(Qt::CTRL | Qt::Key_A));
+    AddSeparator(file, QStringLiteral("aA2"));
+    QAction* exit = AddEntry(file, QStringLiteral("sExit"), MainTexts::Exit,
+                             QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(newFile, &QAction::triggered, this, hook(&MainWindowHooks::newFile));
+    connect(openFile, &QAction::triggered, this, hook(&MainWindowHooks::openFile));
+    connect(saveFile, &QAction::triggered, this, hook(&MainWindowHooks::saveFile));
+    connect(saveFileAs, &QAction::triggered, this, hook(&MainWindowHooks::saveFileAs));
+    connect(setAll, &QAction::triggered, this, hook(&MainWindowHooks::setAll));
+    connect(exit, &QAction::triggered, this, &MainWindow::Quit);
+
+    QMenu* set = AddMenu(bar, QStringLiteral("sSet"), MainTexts::SetMenu);
+    connect(AddEntry(set, QStringLiteral("sParSur"), MainTexts::Overview), &QAction::triggered,
+            this, &MainWindow::ShowOverview);
+    AddSeparator(set, QStringLiteral("sA3"));
+    connect(AddEntry(set, QStringLiteral("sSetWizard"), MainTexts::SetupWizard),
+            &QAction::triggered, this, page(ChildName::SetupWizard));
+    AddSeparator(set, QStringLiteral("sA4"));
+    QMenu* appSet = AddMenu(set, QStringLiteral("sAppSet"), MainTexts::AppSetMenu);
+    connect(AddEntry(appSet, QStringLiteral("sSerial"), MainTexts::SerialAddressMode),
+            &QAction::triggered, this, page(ChildName::AddressMode));
+    connect(AddEntry(appSet, QStringLiteral("sBasic"), MainTexts::BasicApplication),
+            &QAction::triggered, this, page(ChildName::BasicApplication));
+    QMenu* channel = AddMenu(set, QStringLiteral("sChannel"), MainTexts::ChannelMenu);
+    connect(AddEntry(channel, QStringLiteral("sSerialChannel"), MainTexts::SerialChannel),
+            &QAction::triggered, this, page(ChildName::SerialChannel));
+    connect(AddEntry(channel, QStringLiteral("sGPRSChannel"), MainTexts::GprsChannel),
+            &QAction::triggered, this, page(ChildName::GprsChannel));
+    connect(AddEntry(channel, QStringLiteral("sSMSChannel"), MainTexts::SmsChannel),
+            &QAction::triggered, this, page(ChildName::SmsChannel));
+    AddSeparator(set, QStringLiteral("sA5"));
+    connect(AddEntry(set, QStringLiteral("sTest"), MainTexts::TestConsole), &QAction::triggered,
+            this, page(ChildName::TestConsole));
+
+    windowMenu_ = AddMenu(bar, QStringLiteral("sWindows"), MainTexts::WindowsMenu);
+    connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildWindowMenu);
+
+    QAction* reset = bar->addAction(MainTexts::FactoryReset);
+    reset->setObjectName(QStringLiteral("mReSet"));
+    connect(reset, &QAction::triggered, this, &MainWindow::FactoryReset);
+    QAction* about = bar->addAction(MainTexts::About);
+    about->setObjectName(QStringLiteral("sAbout"));
+    connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
+}
+
+void MainWindow::BuildToolbars() {
+    struct Button {
+        QString text;
+        QString themeIcon;
+        QString fallbackIcon;
+        QString menuEntry; // the entry whose handler the button runs
+    };
+    const auto build = [this](const QString& name, std::initializer_list<Button> buttons) {
+        QToolBar* toolbar = addToolBar(name);
+        toolbar->setObjectName(name);
+        toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolbar->setMovable(false);
+        int index = 0;
+        for (const Button& button : buttons) {
+            QAction* entry = findChild<QAction*>(button.menuEntry);
+            QAction* action =
+                toolbar->addAction(ToolIcon(button.themeIcon, button.fallbackIcon), button.text);
+            action->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(++index));
+            connect(action, &QAction::triggered, entry, &QAction::trigger);
+        }
+    };
+    build(QStringLiteral("Toolbar1"),
+          {{MainTexts::NewFile, QStringLiteral("document-new"), QStringLiteral("document-new.svg"),
+            QStringLiteral("sNewFile")},
+           {MainTexts::OpenFile, QStringLiteral("document-open"),
+            QStringLiteral("document-open.svg"), QStringLiteral("sOpenFile")},
+           {MainTexts::SaveFile, QStringLiteral("document-save"),
+            QStringLiteral("document-save.svg"), QStringLiteral("sSaveFile")}});
+    addToolBarBreak();
+    build(QStringLiteral("Toolbar2"),
+          {{MainTexts::Overview, QStringLiteral("document-properties"),
+            QStringLiteral("overview.svg"), QStringLiteral("sParSur")},
+           {MainTexts::AddressModeButton, QStringLiteral("preferences-system"),
+            QStringLiteral("address-mode.svg"), QStringLiteral("sSerial")},
+           {MainTexts::BasicApplication, QStringLiteral("applications-system"),
+            QStringLiteral("basic-application.svg"), QStringLiteral("sBasic")},
+           {MainTexts::SerialChannel, QStringLiteral("network-wired"),
+            QStringLiteral("serial-channel.svg"), QStringLiteral("sSerialChannel")},
+           {MainTexts::GprsChannel, QStringLiteral("network-wireless"),
+            QStringLiteral("gprs-channel.svg"), QStringLiteral("sGPRSChannel")},
+           {MainTexts::SmsChannel, QStringLiteral("mail-message-new"),
+            QStringLiteral("sms-channel.svg"), QStringLiteral("sSMSChannel")}});
+}
+
+void MainWindow::RebuildWindowMenu() {
+    windowMenu_->clear();
+    qDeleteAll(windowMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    auto* group = new QActionGroup(windowMenu_);
+    const QMdiSubWindow* active = mdiArea_->activeSubWindow();
+    for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {
+        if (frame->isHidden())
+            continue;
+        QAction* action = windowMenu_->addAction(frame->windowTitle());
+        action->setCheckable(true);
+        action->setChecked(frame == active);
+        group->addAction(action);
+        connect(action, &QAction::triggered, mdiArea_,
+                [this, frame = QPointer<QMdiSubWindow>(frame)] {
+                    if (frame)
+                        mdiArea_->setActiveSubWindow(frame);
+                });
+    }
+}
+
+} // namespace mv47

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "link/ToolServices.h"
+
+#include <QWidget>
+#include <array>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+namespace mv47 {
+
+// The read-only parameter overview "参数概况" (Form4): the versions, the application parameters
+// and the three channels as the parameter store holds them. Rows that depend on a mode or a
+// switch are shown only when it calls for them. A click on the module-version caption asks the
+// module for its version caption.
+class OverviewPage : public QWidget {
+    Q_OBJECT
+public:
+    explicit OverviewPage(ToolServices& services, QWidget* parent = nullptr);
+
+    // Fills every box from the store; each step on its own, so a malformed slot only leaves its
+    // own box as it was.
+    void UpdataChange();
+
+private:
+    struct Row {
+        QLabel* caption = nullptr;
+        QLineEdit* box = nullptr;
+    };
+    static constexpr int BoxCount = 34; // Text1 .. Text33
+
+    void BuildVersionFrame(QGridLayout* grid);
+    void BuildApplicationFrame(QGridLayout* grid);
+    void BuildChannelFrame(QGridLayout* grid);
+    void AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption);
+    void AddRowName(QGridLayout* grid, int row, const QString& name);
+
+    void SetShown(int box, bool shown);
+    void Fill(int box, int slot);
+    void ShowAndFill(int box, int slot);
+    QString BoxText(int box) const;
+
+    void FillApplicationMode();
+    void FillSerialRow();
+    void FillSmsRow();
+    void FillGprsRow();
+
+    ToolServices& services_;
+    std::array<Row, BoxCount> rows_{};
+    int labelCount_ = 0;
+};
+
+} // namespace mv47

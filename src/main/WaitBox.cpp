@@ -1,0 +1,53 @@
+#include "main/WaitBox.h"
+
+#include "main/AppIcons.h"
+#include "main/MainTexts.h"
+#include "main/SongFont.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace mv47 {
+
+namespace {
+constexpr QSize BoxSize(289, 162); // 4335 x 2430 twips
+} // namespace
+
+WaitBox::WaitBox(ToolServices& services, std::function<void()> onStopped, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      services_(services), onStopped_(std::move(onStopped)) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(MainTexts::WaitCaption);
+    setWindowIcon(ApplicationIcon());
+    setAttribute(Qt::WA_DeleteOnClose); // hiding keeps it; only a stop destroys it
+    resize(BoxSize);
+
+    auto* label = new QLabel(MainTexts::WaitText, this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setFont(SongFont(14.25));
+    label->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+}
+
+void WaitBox::closeEvent(QCloseEvent* event) {
+    if (!services_.prompts.Question(MainTexts::StopQuestion, MainTexts::StopTitle)) {
+        event->ignore();
+        return;
+    }
+    if (isHidden()) {
+        // The job ended while the question was open: there is nothing left to stop.
+        event->ignore();
+        return;
+    }
+    services_.state.LinkTask = TaskCode::NoLink;
+    services_.link.QuietTimer().Disarm();
+    if (onStopped_)
+        onStopped_();
+    event->accept();
+}
+
+} // namespace mv47
