@@ -1,4 +1,5 @@
 #include "files/IniDocument.h"
+#include "files/Gbk.h"
 
 #include "FileTestSupport.h"
 
@@ -95,6 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                             QStringLiteral("\"") + QString(250, 'q') + QStringLiteral("\""),
                             QString(250, 'q')}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IniReading, CodePage936IsAvailable) {
+    ASSERT_TRUE(GbkAvailable());
+}
 
 TEST(IniReading, BytesOutsideTheCodePageDoNotStopTheRead) {
     const auto document = IniDocument::Parse(QByteArray("[MV47]\n5=\xff\x81\n6=ok\n"));
