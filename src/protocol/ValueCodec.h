@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SharedState.h"
+#include "protocol/CodeTables.h"
 #include "protocol/CommandFrame.h"
 
 #include <QByteArrayView>
@@ -19,13 +20,14 @@ extern const QString PublicServer2Host;
 // Display text of the server type derived by the server-type rule (never sent as a code).
 extern const QString MakerServerText;
 
-// Code tables: index = code, empty entries are codes without a text.
-QStringList ApplicationModeNames();  // codes 0..9
-QStringList AddressTypeNames();      // 0 ASC, 1 HEX, 2 BCD
+// Code tables: index = code, empty entries are codes without a text. Every table, with its
+// codes and texts (on/off, network mode, channel mode, server type ...), is in CodeTables.h.
+QStringList ApplicationModeNames(); // codes 0..9
+QStringList AddressTypeNames();     // 0 ASC, 1 HEX, 2 BCD
 // Frame formats by code (0,1,2,5,6,7) and baud rate digits by code (3..11).
 std::optional<QString> FrameFormatText(int code);
 std::optional<int> FrameFormatCode(const QString& text);
-std::optional<QString> BaudDigitsText(int code); // six digits, e.g. "009600"
+std::optional<QString> BaudDigitsText(int code);    // six digits, e.g. "009600"
 std::optional<int> BaudCode(const QString& digits); // accepts "9600" or "009600"
 
 // Splits "a.b.c.d" at its first three dots into four bytes; nullopt when it does not.
