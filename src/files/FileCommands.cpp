@@ -76,7 +76,7 @@ void FileCommands::Open() {
 }
 
 void FileCommands::Save() {
-    if (state_.CurrentFile.size() < 3 &&
+    if (!HasUsablePath(state_) &&
         !ChooseCurrentFile(Dialog::Save, FileTexts::SaveTitle, DefaultFileName(state_)))
         return;
     SaveParamFile();

@@ -8,14 +8,9 @@
 
 namespace mv47 {
 
-namespace {
-
-// A path this short cannot name a file: the file commands have not chosen one yet.
 bool HasUsablePath(const SharedState& state) {
     return state.CurrentFile.size() >= 3;
 }
-
-} // namespace
 
 void LoadStoreFromDocument(const IniDocument& document, SharedState& state) {
     for (int slot = 0; slot < FileSlotCount; ++slot) {
@@ -29,11 +24,11 @@ void SaveStoreToDocument(const SharedState& state, IniDocument& document) {
     for (int slot = 0; slot < FileSlotCount; ++slot) {
         const QString key = QString::number(slot);
         const QString& text = state.ParamStore[slot];
+        // A text that cannot be kept on one line is skipped; the other keys are still written.
         if (text.isEmpty())
             document.RemoveKey(FileTexts::Section, key);
         else
-            document.SetValue(FileTexts::Section, key,
-                              text); // a key that cannot be kept is skipped
+            document.SetValue(FileTexts::Section, key, text);
     }
 }
 

@@ -12,6 +12,9 @@ namespace mv47 {
 // kept.
 inline constexpr int FileSlotCount = 50;
 
+// False while CurrentFile is too short to name a file: no file command has chosen one yet.
+bool HasUsablePath(const SharedState& state);
+
 // Takes every key with a non-empty value into its slot; the other slots keep their texts.
 void LoadStoreFromDocument(const IniDocument& document, SharedState& state);
 
