@@ -90,6 +90,20 @@ TEST_F(VirtualClockTest, HandlersMayArmTimersThatFallDueInTheSameAdvance) {
     EXPECT_EQ(fired, (QStringList{"send@50", "send@100", "send@150", "watchdog@1150"}));
 }
 
+TEST_F(VirtualClockTest, AHandlerMayDestroyItsOwnTimer) {
+    bool fired = false;
+    std::unique_ptr<Timer> timer;
+    timer = clock.CreateTimer(10, [&] {
+        timer.reset(); // a window closed from its own timer
+        fired = true;
+    });
+    timer->Arm();
+
+    clock.Advance(100);
+
+    EXPECT_TRUE(fired);
+}
+
 TEST_F(VirtualClockTest, CallbacksRunAtTheirTimeAmongTimers) {
     auto timer = Make(QStringLiteral("t"), 100);
     timer->Arm();

@@ -33,8 +33,10 @@ public:
 
     void Fire() {
         key_.reset();
-        if (handler_)
-            handler_();
+        // Run a copy: the handler may replace itself or destroy this timer.
+        const std::function<void()> handler = handler_;
+        if (handler)
+            handler();
     }
 
 private:
@@ -54,7 +56,9 @@ VirtualClock::Key VirtualClock::Schedule(Entry entry, qint64 due) {
     return key;
 }
 
-void VirtualClock::Cancel(const Key& key) { queue_.erase(key); }
+void VirtualClock::Cancel(const Key& key) {
+    queue_.erase(key);
+}
 
 void VirtualClock::CallAfter(qint64 milliseconds, std::function<void()> callback) {
     Schedule({nullptr, std::move(callback)}, now_ + qMax<qint64>(0, milliseconds));
