@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/SharedState.h"
+#include "link/SerialLink.h"
+#include "link/ToolServices.h"
+#include "main/MainWindow.h"
+#include "model/ModuleModel.h"
+#include "protocol/ResponseParser.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SimulatedSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+namespace mv47::test {
+
+// The tool's services on a virtual clock, scripted prompts and a port wired to a simulated
+// module (closed until OpenPort).
+struct ServicesRig {
+    VirtualClock clock;
+    SharedState state;
+    ScriptedPrompts prompts;
+    ResponseParser parser{state};
+    sim::ModuleModel module;
+    SimulatedSerialPort port{clock, module};
+    SerialLink link{state, port, clock, prompts, parser};
+    ToolServices services{state, clock, prompts, parser, link};
+
+    bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
+};
+
+// The main window on those services; the quit hook only counts.
+struct MainRig : ServicesRig {
+    MainWindow window{services};
+    int quits = 0;
+
+    MainRig() {
+        window.Hooks().quit = [this] { ++quits; };
+    }
+    QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
+    void Trigger(const QString& name) {
+        QAction* action = Action(name);
+        ASSERT_NE(action, nullptr) << name.toStdString();
+        action->trigger();
+    }
+};
+
+// Runs the deletions that closing a window posted.
+inline void RunDeferredDeletes() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace mv47::test
