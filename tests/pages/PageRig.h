@@ -6,31 +6,65 @@
 #include "protocol/CommandFrame.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
-#include "support/ScriptedSerialPort.h"
+#include "support/SimulatedSerialPort.h"
 #include "support/VirtualClock.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QWidget>
+#include <functional>
 #include <ostream>
 #include <vector>
 
 namespace mv47::test {
 
-// The tables, a virtual clock, scripted prompts and a hand-played port: what a settings page is
-// handed in the tool, with nothing real behind it.
+// Scripted prompts that also let a test look at the page at the moment a message is shown.
+struct WatchedPrompts : ScriptedPrompts {
+    std::function<void(const QString&)> onMessage;
+    void Message(const QString& text, const QString& title = {}) override {
+        if (onMessage)
+            onMessage(text);
+        ScriptedPrompts::Message(text, title);
+    }
+};
+
+// What a settings page is handed in the tool: the tables, a virtual clock, scripted prompts and
+// a port wired to a simulated module (closed until OpenPort).
 struct PageRig {
     VirtualClock clock;
     SharedState state;
-    ScriptedPrompts prompts;
+    WatchedPrompts prompts;
     ResponseParser parser{state};
-    ScriptedSerialPort port{clock};
+    sim::ModuleModel module;
+    SimulatedSerialPort port{clock, module};
     SerialLink link{state, port, clock, prompts, parser};
     ToolServices services{state, clock, prompts, parser, link};
 
     PageRig() { state.LinkTask = TaskCode::Connected; }
-    void OpenPort() { link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
+    bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
+
+    // A command the tool sent, with the time it went out.
+    struct Sent {
+        qint64 at = 0;
+        QString id;     // "000F0C"
+        quint8 command; // 1 write, 2 read
+    };
+    // Runs the clock `ms` forward in 1 ms steps and logs every command written meanwhile.
+    std::vector<Sent> Run(qint64 ms) {
+        std::vector<Sent> log;
+        for (qint64 step = 0; step < ms; ++step) {
+            const qsizetype before = port.Written().size();
+            clock.Advance(1);
+            for (qsizetype i = before; i < port.Written().size(); ++i) {
+                const QByteArray& frame = port.Written()[i];
+                log.push_back(
+                    {clock.Now(), QString::fromLatin1(frame.mid(8, 3).toHex().toUpper()),
+                     frame.size() > CommandByte ? quint8(frame[CommandByte]) : quint8(0)});
+            }
+        }
+        return log;
+    }
 };
 
 // One entry of the write list the last "设置" built, with the value bytes its frame carries.
