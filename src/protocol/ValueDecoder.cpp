@@ -42,40 +42,57 @@ QString SerialSettingText(quint8 formatCode, quint8 baudCode) {
            FrameFormatCodes().TextOf(formatCode).value_or(QString());
 }
 
+// How many value bytes an answer of this kind must carry (a text: its length byte and as many
+// characters as that byte says).
+qsizetype NeededBytes(ValueKind kind, QByteArrayView value) {
+    switch (kind) {
+    case ValueKind::Word:
+    case ValueKind::SerialSetting:
+        return 2;
+    case ValueKind::DottedAddress:
+        return DottedAddressBytes;
+    case ValueKind::HexBytes:
+        return HexAnswerBytes;
+    case ValueKind::Phone:
+        return PhoneBytes;
+    case ValueKind::Version:
+        return VersionBytes;
+    case ValueKind::Text:
+        return value.isEmpty() ? 1 : 1 + quint8(value[0]);
+    case ValueKind::Code:
+    case ValueKind::Byte:
+    case ValueKind::Tenths:
+        break;
+    }
+    return 1;
+}
+
 // The slot text of an answer's value bytes; nullopt when the answer is too short for its kind.
 std::optional<QString> ValueText(const ParamSpec& param, QByteArrayView value) {
+    if (value.size() < NeededBytes(param.kind, value))
+        return std::nullopt;
     const auto byteAt = [value](qsizetype i) { return quint8(value[i]); };
-    const auto needs = [value](qsizetype count) { return value.size() >= count; };
     switch (param.kind) {
     case ValueKind::Code:
-        return needs(1) ? std::optional(param.codes().AnswerText(byteAt(0))) : std::nullopt;
+        return param.codes().AnswerText(byteAt(0));
     case ValueKind::Byte:
-        return needs(1) ? std::optional(QString::number(byteAt(0))) : std::nullopt;
+        return QString::number(byteAt(0));
     case ValueKind::Word:
-        return needs(2) ? std::optional(QString::number(byteAt(0) * 256 + byteAt(1)))
-                        : std::nullopt;
+        return QString::number(byteAt(0) * 256 + byteAt(1));
     case ValueKind::DottedAddress:
-        return needs(DottedAddressBytes)
-                   ? std::optional(DottedText(value.first(DottedAddressBytes)))
-                   : std::nullopt;
+        return DottedText(value.first(DottedAddressBytes));
     case ValueKind::Text:
-        if (!needs(1) || !needs(1 + byteAt(0)))
-            return std::nullopt;
         return QString::fromLatin1(value.sliced(1, byteAt(0)));
     case ValueKind::HexBytes:
-        return needs(HexAnswerBytes) ? std::optional(HexText(value.first(HexAnswerBytes)))
-                                     : std::nullopt;
+        return HexText(value.first(HexAnswerBytes));
     case ValueKind::Phone:
-        return needs(PhoneBytes) ? std::optional(QString::number(byteAt(0)) +
-                                                 HexText(value.sliced(1, PhoneBytes - 1)))
-                                 : std::nullopt;
+        return QString::number(byteAt(0)) + HexText(value.sliced(1, PhoneBytes - 1));
     case ValueKind::Tenths:
-        return needs(1) ? std::optional(TenthsText(byteAt(0))) : std::nullopt;
+        return TenthsText(byteAt(0));
     case ValueKind::Version:
-        return needs(VersionBytes) ? std::optional(QString::fromLatin1(value.first(VersionBytes)))
-                                   : std::nullopt;
+        return QString::fromLatin1(value.first(VersionBytes));
     case ValueKind::SerialSetting:
-        return needs(2) ? std::optional(SerialSettingText(byteAt(0), byteAt(1))) : std::nullopt;
+        return SerialSettingText(byteAt(0), byteAt(1));
     }
     return std::nullopt;
 }
