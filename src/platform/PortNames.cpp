@@ -1,8 +1,8 @@
 // COM names of the serial ports of this machine.
 //
-// The tool names ports "COM" + number, as its users and its parameter files know them. The
-// number of a system port depends only on its device name, never on the order in which
-// adapters were plugged in or found, so a port keeps its name from one run to the next:
+// The tool names ports "COM" + number, as its users know them. The number of a system port depends
+// only on its device name, never on the order in which adapters were plugged in or found, so a port
+// keeps its name from one run to the next:
 //
 //   /dev/ttyS<k>    k = 0..31   ->  COM<k + 1>     (COM1..COM32)
 //   /dev/ttyUSB<k>  k = 0..31   ->  COM<33 + k>    (COM33..COM64)
@@ -13,9 +13,10 @@
 // System ports are listed in ascending number. After them come the aliases: every symbolic
 // link named COM<n> (n = 1..999, no leading zero) in the folder named by the environment
 // variable MV47_PORT_DIR whose target is a character device, in ascending number, with the
-// link's target as device path. An alias is set up on purpose (a simulator's pseudo-terminal, a
-// port under a name the user's papers give), so it wins: a system port with the same number is
-// left out of the list. Links to anything else (regular files, missing targets) are ignored.
+// link's target (all links resolved) as device path. An alias is set up on purpose (the
+// simulator's pseudo-terminal, a port given the number a site's instructions use), so it wins:
+// a system port with the same number is left out of the list. Links to anything else (regular
+// files, missing targets) are ignored.
 
 #include "platform/PortNames.h"
 
