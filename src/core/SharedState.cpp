@@ -5,8 +5,7 @@
 namespace mv47 {
 
 void SharedState::GatherByte(quint8 byte) {
-    if (RxCount > RxBufferSize - 1)
-        RxCount = RxBufferSize - 1;
+    RxCount = qBound<qint16>(0, RxCount, RxBufferSize - 1);
     RxBuffer[RxCount] = byte;
     ++RxCount;
 }
