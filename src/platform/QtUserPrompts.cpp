@@ -46,12 +46,28 @@ std::optional<QString> QtUserPrompts::Input(const QString& prompt, const QString
 
 std::optional<QString> QtUserPrompts::OpenFile(const QString& title, const QString& filter,
                                                const QString& initialName) {
-    return ChosenPath(QFileDialog::getOpenFileName(parent_, title, initialName, filter));
+    // "新建" picks its file with the open dialog, and opening a name that does not exist yet is
+    // allowed, so any name is accepted.
+    return ChooseFile(title, filter, initialName, QFileDialog::AcceptOpen);
 }
 
 std::optional<QString> QtUserPrompts::SaveFile(const QString& title, const QString& filter,
                                                const QString& initialName) {
-    return ChosenPath(QFileDialog::getSaveFileName(parent_, title, initialName, filter));
+    return ChooseFile(title, filter, initialName, QFileDialog::AcceptSave);
+}
+
+std::optional<QString> QtUserPrompts::ChooseFile(const QString& title, const QString& filter,
+                                                 const QString& initialName, int acceptMode) {
+    QFileDialog dialog(parent_, title, {}, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptMode(acceptMode));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // Saving over a parameter file is the normal case; the tool asks nothing.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!initialName.isEmpty())
+        dialog.selectFile(initialName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return ChosenPath(dialog.selectedFiles().constFirst());
 }
 
 QString QtUserPrompts::TimeOfDay() {

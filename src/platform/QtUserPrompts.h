@@ -30,6 +30,8 @@ public:
 
 private:
     QString TitleOr(const QString& title) const;
+    std::optional<QString> ChooseFile(const QString& title, const QString& filter,
+                                      const QString& initialName, int acceptMode);
 
     QPointer<QWidget> parent_;
 };
