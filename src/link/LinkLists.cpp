@@ -8,15 +8,6 @@ namespace mv47 {
 
 namespace {
 
-const QStringList BaudTexts = {
-    QStringLiteral("1200"),  QStringLiteral("2400"),  QStringLiteral("4800"),
-    QStringLiteral("9600"),  QStringLiteral("14400"), QStringLiteral("19200"),
-    QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200")};
-
-const QStringList FormatTexts = {QStringLiteral("N,8,1"), QStringLiteral("N,8,2"),
-                                 QStringLiteral("O,8,1"), QStringLiteral("O,8,2"),
-                                 QStringLiteral("E,8,1"), QStringLiteral("E,8,2")};
-
 void FillPortList(LinkLists& lists, const QList<PortEntry>& ports) {
     lists.PortList.clear();
     lists.PortPaths.clear();
@@ -35,6 +26,21 @@ void FillPortList(LinkLists& lists, const QList<PortEntry>& ports) {
 
 } // namespace
 
+const QStringList& BaudChoices() {
+    static const QStringList texts = {
+        QStringLiteral("1200"),  QStringLiteral("2400"),  QStringLiteral("4800"),
+        QStringLiteral("9600"),  QStringLiteral("14400"), QStringLiteral("19200"),
+        QStringLiteral("38400"), QStringLiteral("57600"), QStringLiteral("115200")};
+    return texts;
+}
+
+const QStringList& FormatChoices() {
+    static const QStringList texts = {QStringLiteral("N,8,1"), QStringLiteral("N,8,2"),
+                                      QStringLiteral("O,8,1"), QStringLiteral("O,8,2"),
+                                      QStringLiteral("E,8,1"), QStringLiteral("E,8,2")};
+    return texts;
+}
+
 bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
                    const PortLister& listPorts) {
     try {
@@ -46,9 +52,9 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
         return false;
     }
     FillParamIdList(state);
-    lists.BaudList = BaudTexts;
+    lists.BaudList = BaudChoices();
     lists.BaudList.append(ConnectTexts::AutoDetect);
-    lists.FormatList = FormatTexts;
+    lists.FormatList = FormatChoices();
     lists.FormatList.append(ConnectTexts::AutoDetect);
     lists.PortTries = 0;
     lists.BaudTries = 0;

@@ -24,6 +24,11 @@ struct LinkLists {
     qint16 FormatTries = 0;
 };
 
+// The baud rates and frame formats the connect dialogs offer, in their order, without the last
+// entry "自动识别". The serial channel page offers the same lists.
+const QStringList& BaudChoices();
+const QStringList& FormatChoices();
+
 // Lists the machine's serial ports; tests hand in a fixed list.
 using PortLister = std::function<QList<PortEntry>()>;
 
