@@ -5,7 +5,7 @@
 namespace mv47 {
 
 void SharedState::GatherByte(quint8 byte) {
-    RxCount = qBound<qint16>(0, RxCount, RxBufferSize - 1);
+    RxCount = qint16(qBound(0, int(RxCount), RxBufferSize - 1));
     RxBuffer[RxCount] = byte;
     ++RxCount;
 }
