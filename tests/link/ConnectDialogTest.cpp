@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, CandidateOrderTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ConnectDialogTest, AutoDetectFindsA38400ModuleOnTheThirtySeventhAttempt) {
-    rig.line.moduleSettings = "38400,N,8,1";
+    ASSERT_TRUE(rig.module.SetLine({38400, sim::Parity::None, 8, 1}));
     Make();
     Choose(Auto, Auto, Auto);
     rig.state.LinkTask = TaskCode::NoLink; // the click starts detection whatever came before
@@ -125,7 +125,7 @@ TEST_F(ConnectDialogTest, AutoDetectFindsA38400ModuleOnTheThirtySeventhAttempt) 
 }
 
 TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {
-    rig.line.modulePort = 4; // nothing answers on COM3
+    rig.line.SetModulePort(0); // nothing answers on COM3
     Make();
     Click("Command1");
 
@@ -150,7 +150,7 @@ TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {
 }
 
 TEST_F(ConnectDialogTest, BaudAutoTriesNineRatesWithTheChosenFormat) {
-    rig.line.modulePort = 4;
+    rig.line.SetModulePort(0);
     Make();
     Choose("COM3", Auto, "E,8,1");
     Click("Command1");

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "FakeModuleLine.h"
 #include "RecordingPort.h"
 #include "link/LinkLists.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
+#include "model/ModuleModel.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SimulatedSerialPort.h"
 #include "support/VirtualClock.h"
 
 #include <QHash>
@@ -27,13 +28,19 @@ public:
 };
 
 // The link as the connect dialogs and the start-up read see it, on the virtual clock, with a
-// module on COM3.
+// simulated module on COM3 set to 9600,N,8,1.
 struct ConnectRig {
+    ConnectRig() {
+        line.SetPresentPorts({3});
+        line.SetModulePort(3);
+    }
+
     SharedState state;
     VirtualClock clock;
     ScriptedPrompts prompts;
     ResponseParser parser{state};
-    FakeModuleLine line{clock};
+    sim::ModuleModel module;
+    SimulatedSerialPort line{clock, module};
     RecordingPort port{line, clock};
     SerialLink link{state, port, clock, prompts, parser};
     ToolServices services{state, clock, prompts, parser, link};

@@ -83,7 +83,7 @@ TEST_F(StartupReadTest, ReadsAll37IdentifiersInOrderTenMsAfterEachAnswer) {
 }
 
 TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
-    rig.line.silent.insert("000451");
+    ASSERT_TRUE(rig.module.SetSilent(u"000451"));
     ConnectAndStartReading();
     rig.clock.Advance(60'000);
 
@@ -102,8 +102,9 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
     EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
     EXPECT_NE(rig.state.ParamStore[Slot::SmsFlag50], Old);
     for (int slot = 0; slot < TableSize; ++slot) {
-        if (slot != Slot::ModuleVersion && slot != Slot::SmsFlag50 && slot != Slot::PowerSaving)
+        if (slot != Slot::ModuleVersion && slot != Slot::SmsFlag50 && slot != Slot::PowerSaving) {
             EXPECT_EQ(rig.state.ParamStore[slot], Old) << slot;
+        }
     }
 }
 
