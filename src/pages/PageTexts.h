@@ -65,4 +65,46 @@ inline const QString IdContent = QStringLiteral(u"识别内容：");
 inline const QString IdContentHint = QStringLiteral(u"(Unicod码HEX)");
 } // namespace SmsChannel
 
+// Serial channel page (Form10).
+namespace SerialChannel {
+inline const QString Frame = QStringLiteral(u"串口信道设置");
+inline const QString LineHint = QStringLiteral(u"请在下框中选择模块与用户数据通信时串口的信息。");
+inline const QString ModeHint = QStringLiteral(u"请在下框中选择模块与用户通信时的主被动模式。");
+inline const QString BaudRate = QStringLiteral(u"波特率：");
+inline const QString Format = QStringLiteral(u"格  式：");
+inline const QString ActiveMode = QStringLiteral(u"主动模式");
+inline const QString PassiveMode = QStringLiteral(u"被动模式");
+inline const QString PassiveAddress = QStringLiteral(u"被动地址：");
+inline const QString NoLineChoice = QStringLiteral(u"未选择波特率或格式！");
+} // namespace SerialChannel
+
+// GPRS channel page (Form11).
+namespace GprsChannel {
+inline const QString Frame = QStringLiteral(u"GPRS信道设置");
+inline const QString IdentityFrame = QStringLiteral(u"岚蔚服务器信息");
+inline const QString IdentityAddress = QStringLiteral(u"身 份  地 址：");
+inline const QString InternalCode = QStringLiteral(u"内    码：");
+inline const QString GroupNumber = QStringLiteral(u"组号：");
+inline const QString HeartbeatTime = QStringLiteral(u"心 跳  时 间：");
+inline const QString FailureCount = QStringLiteral(u"失败次数：");
+inline const QString RegisterFailures = QStringLiteral(u"注册失败次数：");
+inline const QString IntervalTime = QStringLiteral(u"间隔时间：");
+inline const QString ServerMode = QStringLiteral(u"中心站方式：");
+inline const QString OwnServer = QStringLiteral(u"自建服务器");
+inline const QString PublicServer1 = QStringLiteral(u"公共服务器1");
+inline const QString PublicServer2 = QStringLiteral(u"公共服务器2");
+inline const QString NetworkMode = QStringLiteral(u"网络模式：");
+inline const QString ChannelMode = QStringLiteral(u"主备通道：");
+inline const QString MainServerIp = QStringLiteral(u"主服务IP：");
+inline const QString MainServerPort = QStringLiteral(u"主端口：");
+inline const QString MainDomain = QStringLiteral(u"主 域 名：");
+inline const QString BackupServerIp = QStringLiteral(u"备服务IP：");
+inline const QString BackupServerPort = QStringLiteral(u"备端口：");
+inline const QString BackupDomain = QStringLiteral(u"备 域 名：");
+// A group number outside 0..4294967295; the two lines are parted by a line feed and a carriage
+// return, in that order.
+inline const QString GroupNumberOutOfRange =
+    QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!");
+} // namespace GprsChannel
+
 } // namespace mv47::PageTexts

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "pages/GprsServerChoice.h"
+#include "pages/SettingsPage.h"
+
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace mv47 {
+
+// Form11 "信道设置——GPRS信道": the module's identity, heartbeat and registration counts, and its
+// centre station: the user's own server with its own network settings, or one of the maker's two
+// public servers with fixed ones. With public server 2 the identity address is changed through
+// the maker's server, in the frame Frame2.
+class GprsChannelPage : public SettingsPage {
+    Q_OBJECT
+public:
+    static constexpr int MaxDomainChars = 88; // the most one write frame carries
+
+    explicit GprsChannelPage(const ToolServices& services, QWidget* parent = nullptr);
+
+    // Frame2 "岚蔚服务器信息", where the identity address change lives.
+    QGroupBox* IdentityFrame() const { return frame2_; }
+
+protected:
+    void FillFromStore() override;
+    QStringList QueryIdentifiers() const override;
+    QList<WriteItem> WriteItems() override;
+    QList<QWidget*> EditableControls() const override;
+    void OnWriteDone() override;
+
+private:
+    QRadioButton* OptionOf(ServerChoice choice) const;
+    // Option2, else Option1, else public server 1 (also when no option is selected).
+    ServerChoice SelectedServer() const;
+    // An option became selected: its fields, its colour red and the other two normal.
+    void OnServerSelected(ServerChoice choice);
+    void ShowFieldsFor(ServerChoice choice);
+    // Converts the group number box, telling the user and showing 0 when it is out of range.
+    QString TakeGroupNumber();
+
+    QLineEdit* text1_ = nullptr;      // identity address
+    QLineEdit* text2_ = nullptr;      // internal code (read-only)
+    QLineEdit* text3_ = nullptr;      // group number, decimal
+    QLineEdit* text4_ = nullptr;      // heartbeat time
+    QLineEdit* text5_ = nullptr;      // failure count
+    QLineEdit* text13_ = nullptr;     // registration failure count
+    QLineEdit* text12_ = nullptr;     // interval
+    QRadioButton* option1_ = nullptr; // own server
+    QRadioButton* option3_ = nullptr; // public server 1
+    QRadioButton* option2_ = nullptr; // public server 2
+    QComboBox* combo1_ = nullptr;     // network mode
+    QComboBox* combo2_ = nullptr;     // single or main/backup channel
+    QLineEdit* text7_ = nullptr;      // main address
+    QLineEdit* text6_ = nullptr;      // main port
+    QLineEdit* text10_ = nullptr;     // main domain
+    QLineEdit* text9_ = nullptr;      // backup address
+    QLineEdit* text8_ = nullptr;      // backup port
+    QLineEdit* text11_ = nullptr;     // backup domain
+    QGroupBox* frame2_ = nullptr;
+    QList<QWidget*> networkModeRow_; // caption and Combo1
+    QList<QWidget*> channelRow_;     // caption and Combo2
+    QList<QWidget*> serverRows_;     // main and backup address, port, domain with captions
+};
+
+} // namespace mv47
