@@ -1,6 +1,7 @@
 #include "core/SharedState.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
+#include "main/AppIcons.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
 #include "platform/QtSerialPort.h"
@@ -13,6 +14,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(mv47::MainTexts::ProductTitle);
+    QApplication::setWindowIcon(mv47::ApplicationIcon());
 
     mv47::SharedState state;
     mv47::QtTimerFactory timers;
