@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+// Every caption and message of the test console and of the received-data display.
+namespace mv47::ConsoleTexts {
+
+inline const QString Caption = QStringLiteral(u"测试界面");
+
+// Frames
+inline const QString LogFrame = QStringLiteral(u"数据显示区（HEX）");
+inline const QString SendFrame = QStringLiteral(u"数据发送");
+inline const QString ReceiveFrame = QStringLiteral(u"数据接收");
+
+// Representations of user data (Option1, Option2)
+inline const QString Hex = QStringLiteral("HEX");
+inline const QString Ansi = QStringLiteral("ANSI");
+inline const QString Unicode = QStringLiteral("Unicode");
+
+// Row captions
+inline const QString SendData = QStringLiteral(u"发送内容：");
+inline const QString ReceivedData = QStringLiteral(u"接收内容：");
+inline const QString PassiveAddress = QStringLiteral(u"被动地址：");
+inline const QString IdentityAddress = QStringLiteral(u"身份地址：");
+inline const QString Phone = QStringLiteral(u"手机号：");
+inline const QString KindCaption = QStringLiteral(u"消息类型：");
+
+// Buttons
+inline const QString SendButton = QStringLiteral(u"发送数据");
+inline const QString ReceiveButton = QStringLiteral(u"接收数据");
+
+// Message kinds (Combo1, Combo2)
+inline const QString GprsTransparentKind = QStringLiteral(u"GPRS透传");
+inline const QString GprsFormatKind = QStringLiteral(u"GPRS格式");
+inline const QString Sms7BitKind = QStringLiteral(u"短信格式7位");
+inline const QString Sms8BitKind = QStringLiteral(u"短信格式8位");
+
+// Application modes (store slot 38)
+inline const QString GprsTransparentReturn = QStringLiteral(u"GPRS透明回传");
+inline const QString GprsTransparentFixed = QStringLiteral(u"GPRS透明固定");
+inline const QString GprsTransparentSmart = QStringLiteral(u"GPRS透明智能");
+inline const QString GprsTransparentSmart2 = QStringLiteral(u"GPRS透明智能2");
+inline const QString SmsTransparent = QStringLiteral(u"短信透明传输");
+inline const QString GprsFormatMode = QStringLiteral(u"GPRS格式传输");
+inline const QString GprsLargePacketMode = QStringLiteral(u"GPRS大包传输");
+inline const QString SmsFormatMode = QStringLiteral(u"短信格式传输");
+inline const QString CoexistTransparentMode = QStringLiteral(u"并存透明传输");
+inline const QString CoexistFormatMode = QStringLiteral(u"并存格式传输");
+
+// Log entries: prefix, time of day, EntryTimeEnd, spaced hex of the frame
+inline const QString SentPrefix = QStringLiteral(u"发送(");
+inline const QString ReceivedPrefix = QStringLiteral(u"接收(");
+inline const QString EntryTimeEnd = QStringLiteral(u")：");
+
+// Messages
+inline const QString SendProcessFailed = QStringLiteral(u"发送数据处理失败！");
+inline const QString SendConvertFailed = QStringLiteral(u"发送数据转换失败！");
+inline const QString PhoneTooShort = QStringLiteral(u"手机号长度不足！");
+inline const QString SendFailed = QStringLiteral(u"发送数据失败！");
+inline const QString RepowerNeeded = QStringLiteral(u"您修改了参数，需要给模块重新上电！。");
+inline const QString RepowerWait = QStringLiteral(u"模块WEB红色灯亮后再点击确定，谢谢！。");
+inline const QString RepowerTitle = QStringLiteral(u"温馨提示");
+
+} // namespace mv47::ConsoleTexts

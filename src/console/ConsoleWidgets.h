@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace mv47 {
+
+// One row of a console side: its caption and the control it labels (the caption's buddy).
+struct ConsoleRow {
+    QLabel* caption = nullptr;
+    QWidget* control = nullptr;
+
+    void SetShown(bool shown) const;
+    bool IsShown() const;
+};
+
+// The controls of one side of the console, sending (frame "数据发送") or receiving
+// (frame "数据接收").
+struct ConsoleSide {
+    QButtonGroup* format = nullptr;       // Option1 / Option2: HEX, ANSI, Unicode
+    QLineEdit* data = nullptr;            // Text2 / Text3
+    QLineEdit* passiveAddress = nullptr;  // Text8 / Text9
+    QLineEdit* identityAddress = nullptr; // Text6 / Text7
+    QLineEdit* phone = nullptr;           // Text4 / Text5
+    QComboBox* kind = nullptr;            // Combo1 / Combo2
+    QPushButton* command = nullptr;       // Command1 "发送数据" / Command3 "接收数据"
+    ConsoleRow passiveRow;
+    ConsoleRow identityRow;
+    ConsoleRow phoneRow;
+    ConsoleRow kindRow;
+};
+
+struct ConsoleControls {
+    QPlainTextEdit* log = nullptr; // Text1
+    ConsoleSide send;
+    ConsoleSide receive;
+};
+
+// Builds the console's frames and controls, as designed (every row shown), into `window`.
+// Option buttons are named "Option1_0".."Option1_2" and "Option2_0".."Option2_2" in the button
+// groups "Option1" and "Option2", whose ids are the entries' indices; "HEX" is checked.
+ConsoleControls BuildConsoleControls(QWidget& window);
+
+// Longest send text: the whole send buffer typed as spaced hex.
+inline constexpr int SendTextMaxLength = 3 * 30001;
+inline constexpr int AddressMaxLength = 5;
+
+} // namespace mv47
