@@ -1,0 +1,74 @@
+#pragma once
+
+#include "pages/SettingsPage.h"
+#include "protocol/CommandFrame.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+#include <optional>
+#include <span>
+
+namespace mv47 {
+
+// What the setup wizard's two entry windows hold, how their entries are checked and which write
+// items they give. Kept apart from the windows so the rules read (and test) as plain tables.
+
+// The fields of Form6 that a mode shows besides the mode list.
+enum class ModeFields { None, TargetAddress, SmartAddress, DefaultPhone };
+
+struct WizardMode {
+    QStringView name;
+    ModeFields fields;
+};
+
+// The ten modes in the wizard's list order (the order of the codes 0, 9, 1, 8, 2, ...).
+std::span<const WizardMode> WizardModes();
+QStringList WizardModeNames();
+// The address types in list order: "HEX", "ASC", "BCD".
+QStringList WizardAddressTypeNames();
+// The fields of a mode; None for a name that is no mode.
+ModeFields FieldsOfMode(const QString& name);
+
+// The longest main domain whose write still fits in one command frame (length byte + characters).
+inline constexpr int MaxDomainLength = FrameBufferSize - ValueStart - 1;
+
+// Form6: the chosen mode and the values that modes need. An empty mode or address type means
+// that none is chosen.
+struct ModeEntries {
+    QString mode;
+    QString addressType;
+    QString addressLength;
+    QString startPosition;
+    QString groupMaximum;
+    QString targetAddress;
+    QString defaultPhone;
+};
+
+// The message of the first check the entries fail ("下一步" of Form6); nullopt when they pass.
+std::optional<QString> CheckModeEntries(const ModeEntries& entries);
+// 000F02 and the items of the chosen mode, in write order. Call only with checked entries.
+QList<WriteItem> ModeWriteItems(const ModeEntries& entries);
+
+// Form7: the identity address and the centre-station server.
+enum class ServerKind { None, OwnServer, MakerServer };
+// The server-type codes (000813) of the own server and of the maker's server.
+inline constexpr quint8 OwnServerCode = 0;
+inline constexpr quint8 MakerServerCode = 1;
+
+struct ServerEntries {
+    QString identityAddress;
+    ServerKind server = ServerKind::None;
+    QString mainIp;
+    QString mainPort;
+    QString mainDomain;
+};
+
+// The message of the first check the entries fail ("完成设置" of Form7); nullopt when they pass.
+std::optional<QString> CheckServerEntries(const ServerEntries& entries);
+// 000D01 and the server items, in write order: with the own server its type, address, port and
+// domain; with the maker's server only its type; with neither no server item.
+QList<WriteItem> ServerWriteItems(const ServerEntries& entries);
+
+} // namespace mv47

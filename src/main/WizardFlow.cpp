@@ -1,0 +1,114 @@
+#include "main/WizardFlow.h"
+
+#include "main/WizardIntroPage.h"
+#include "main/WizardModePage.h"
+#include "main/WizardServerPage.h"
+#include "main/WizardTexts.h"
+
+namespace mv47 {
+
+namespace {
+
+// Deletes a window that no one adopted; an adopted one belongs to its parent.
+void DeleteIfUnadopted(QWidget* window) {
+    if (window != nullptr && window->parent() == nullptr)
+        delete window;
+}
+
+} // namespace
+
+WizardFlow::WizardFlow(const ToolServices& services, WizardHooks hooks, QObject* parent)
+    : QObject(parent), services_(services), hooks_(std::move(hooks)),
+      job_(services, hooks_.hideWaitBox) {}
+
+WizardFlow::~WizardFlow() {
+    DeleteIfUnadopted(form5_);
+    DeleteIfUnadopted(form6_);
+    DeleteIfUnadopted(form7_);
+}
+
+WizardIntroPage* WizardFlow::Form5() {
+    if (!form5_) {
+        form5_ = new WizardIntroPage;
+        connect(form5_, &WizardIntroPage::NextRequested, this, &WizardFlow::OnIntroNext);
+    }
+    return form5_;
+}
+
+WizardModePage* WizardFlow::Form6() {
+    if (!form6_) {
+        form6_ = new WizardModePage(services_.state);
+        connect(form6_, &WizardModePage::BackRequested, this, [this] { Show(Form5()); });
+        connect(form6_, &WizardModePage::NextRequested, this, &WizardFlow::OnModeNext);
+    }
+    return form6_;
+}
+
+WizardServerPage* WizardFlow::Form7() {
+    if (!form7_) {
+        form7_ = new WizardServerPage(services_.state);
+        connect(form7_, &WizardServerPage::BackRequested, this, [this] { Show(Form6()); });
+        connect(form7_, &WizardServerPage::FinishRequested, this, &WizardFlow::Finish);
+    }
+    return form7_;
+}
+
+void WizardFlow::Start() {
+    Show(Form5());
+}
+
+void WizardFlow::Show(QWidget* window) {
+    if (hooks_.showChild)
+        hooks_.showChild(window);
+}
+
+void WizardFlow::OnIntroNext() {
+    Form6()->ShowData();
+    Show(Form6());
+}
+
+void WizardFlow::OnModeNext() {
+    if (const std::optional<QString> failed = CheckModeEntries(Form6()->Entries())) {
+        services_.prompts.Message(*failed);
+        return;
+    }
+    Form7()->ShowData();
+    Show(Form7());
+}
+
+void WizardFlow::Finish() {
+    if (const std::optional<QString> failed = CheckServerEntries(Form7()->Entries())) {
+        services_.prompts.Message(*failed);
+        return;
+    }
+    // Form6 may have changed since its "下一步" (its window stays reachable, and a file opened
+    // meanwhile refills it), so its entries are checked again before anything is taken.
+    const ModeEntries modeEntries = Form6()->Entries();
+    if (CheckModeEntries(modeEntries)) {
+        services_.prompts.Message(WizardTexts::EntriesFaulty);
+        return;
+    }
+    // The lists are about to be rebuilt: no other job may go on walking them.
+    services_.parser.Walkers().StopAll();
+    TakeWriteList(ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
+    if (!services_.state.CurrentFile.isEmpty() && hooks_.saveCommand)
+        hooks_.saveCommand();
+    if (services_.link.IsOpen())
+        job_.Start();
+    // With the port closed the values live in the store (and the file): nothing to report.
+}
+
+void WizardFlow::TakeWriteList(const QList<WriteItem>& items) {
+    SharedState& state = services_.state;
+    state.ItemCount = 0;
+    for (const WriteItem& item : items) {
+        if (state.ItemCount >= TableSize)
+            break;
+        state.WriteIds[state.ItemCount] = item.id;
+        state.WriteValues[state.ItemCount] = item.value;
+        state.ParamStore[item.slot] = item.display;
+        ++state.ItemCount;
+    }
+}
+
+} // namespace mv47

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/SharedState.h"
+#include "main/WizardEntries.h"
+#include "main/WizardWindow.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace mv47 {
+
+// Form6 "设置向导——应用模式": the mode of the serial address parsing and the values that mode
+// needs. The three optional groups (target address; address type, length, start position and
+// group maximum; default phone number) share one place under the mode list, at most one shown.
+class WizardModePage : public WizardWindow {
+    Q_OBJECT
+public:
+    explicit WizardModePage(const SharedState& state, QWidget* parent = nullptr);
+
+    // Fills the controls from the store; a list takes its slot only when the slot names one of
+    // its entries, otherwise it keeps its selection (none when the wizard is new).
+    void ShowData();
+    ModeEntries Entries() const;
+
+signals:
+    void BackRequested(); // Command2 "上一步"
+    void NextRequested(); // Command1 "下一步"
+
+private:
+    void ShowFieldsForMode();
+
+    const SharedState& state_;
+    QComboBox* combo1_ = nullptr; // mode
+    QComboBox* combo2_ = nullptr; // address type
+    QLineEdit* text1_ = nullptr;  // address length
+    QLineEdit* text2_ = nullptr;  // start position
+    QLineEdit* text3_ = nullptr;  // group maximum
+    QLineEdit* text4_ = nullptr;  // target address
+    QLineEdit* text5_ = nullptr;  // default phone number
+    QList<QWidget*> targetGroup_;
+    QList<QWidget*> smartGroup_;
+    QList<QWidget*> phoneGroup_;
+};
+
+} // namespace mv47
