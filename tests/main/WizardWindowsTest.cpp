@@ -203,8 +203,9 @@ TEST_P(ModeChecksTest, NextChecksTheEntriesOfTheChosenMode) {
     const ModeCase& c = GetParam();
     if (*c.mode)
         ChooseMode(QString::fromUtf16(c.mode));
-    if (*c.type)
+    if (*c.type) {
         ASSERT_TRUE(SelectEntry(List(form6, "Combo2"), QLatin1String(c.type)));
+    }
     Edit(form6, "Text1")->setText(QLatin1String(c.length));
     Edit(form6, "Text2")->setText(QLatin1String(c.start));
     Edit(form6, "Text3")->setText(QLatin1String(c.maximum));

@@ -50,8 +50,9 @@ protected:
         WizardModePage* form6 = rig.wizard.Form6();
         WizardServerPage* form7 = rig.wizard.Form7();
         ASSERT_TRUE(SelectEntry(List(form6, "Combo1"), QString::fromUtf16(e.mode)));
-        if (*e.type)
+        if (*e.type) {
             ASSERT_TRUE(SelectEntry(List(form6, "Combo2"), QLatin1String(e.type)));
+        }
         Edit(form6, "Text1")->setText(QLatin1String(e.length));
         Edit(form6, "Text2")->setText(QLatin1String(e.start));
         Edit(form6, "Text3")->setText(QLatin1String(e.maximum));
