@@ -2,23 +2,14 @@
 
 #include "console/BigEndian.h"
 #include "console/ConsoleTexts.h"
+#include "console/DataFrameBytes.h"
 #include "console/HexText.h"
 
 namespace mv47 {
 
 namespace {
 
-constexpr char PassiveStart = 0x24; // '$'
-constexpr char PassiveWrite = 0x57; // 'W'
-constexpr char PassiveRead = 0x52;  // 'R'
-constexpr char FormatFollow = 0x01; // second byte of every mode header
-
-namespace Marker {
-constexpr char GprsLargePacket = char(0xD7);
-constexpr char GprsFormat = char(0xD8);
-constexpr char Sms8Bit = char(0xD8);
-constexpr char Sms7Bit = char(0xD9);
-} // namespace Marker
+using namespace DataFrameBytes;
 
 BytesOrFailure Failure(const QString& message) {
     return {{}, message};
@@ -26,11 +17,11 @@ BytesOrFailure Failure(const QString& message) {
 
 // Each Append... adds its bytes and returns an empty text, or the failure message and leaves
 // the frame to be thrown away.
-QString AppendIdentityHeader(QByteArray& frame, char marker, const QString& identity) {
+QString AppendIdentityHeader(QByteArray& frame, quint8 marker, const QString& identity) {
     const auto address = AddressValue(identity);
     if (!address)
         return ConsoleTexts::SendFailed;
-    frame.append(marker).append(FormatFollow);
+    frame.append(char(marker)).append(char(HeaderFollow));
     BigEndian::AppendWord(frame, *address);
     return {};
 }
@@ -41,14 +32,14 @@ QString AppendSmsHeader(QByteArray& frame, MessageKind kind, const QString& phon
     const auto phoneBytes = PhoneBytes(phone);
     if (!phoneBytes)
         return ConsoleTexts::SendFailed;
-    frame.append(kind == MessageKind::Sms7Bit ? Marker::Sms7Bit : Marker::Sms8Bit);
-    frame.append(FormatFollow).append(*phoneBytes);
+    frame.append(char(kind == MessageKind::Sms7Bit ? Sms7BitMarker : Sms8BitMarker));
+    frame.append(char(HeaderFollow)).append(*phoneBytes);
     BigEndian::AppendWord(frame, quint16(length));
     return {};
 }
 
 QString AppendLargePacketHeader(QByteArray& frame, const QString& identity, quint32 length) {
-    const QString failure = AppendIdentityHeader(frame, Marker::GprsLargePacket, identity);
+    const QString failure = AppendIdentityHeader(frame, GprsLargePacketMarker, identity);
     if (failure.isEmpty())
         BigEndian::AppendWord(frame, quint16(length));
     return failure;
@@ -61,7 +52,7 @@ QString AppendModeHeader(QByteArray& frame, const SendSettings& settings, quint3
     switch (settings.mode) {
     case DataMode::GprsFormat: {
         const QString failure =
-            AppendIdentityHeader(frame, Marker::GprsFormat, settings.identityAddress);
+            AppendIdentityHeader(frame, GprsFormatMarker, settings.identityAddress);
         if (failure.isEmpty())
             BigEndian::AppendLong(frame, length);
         return failure;
@@ -115,9 +106,9 @@ BytesOrFailure BuildSendFrame(const SendSettings& settings, const QByteArray& pa
         const auto address = AddressValue(settings.passiveAddress);
         if (!address)
             return Failure(ConsoleTexts::SendFailed);
-        frame.append(PassiveStart);
+        frame.append(char(PassiveStart));
         BigEndian::AppendWord(frame, *address);
-        frame.append(PassiveWrite);
+        frame.append(char(PassiveWrite));
         BigEndian::AppendWord(frame, quint16(length));
     }
     if (const QString failure = AppendModeHeader(frame, settings, length); !failure.isEmpty())
@@ -133,9 +124,9 @@ BytesOrFailure BuildPollFrame(const QString& passiveAddress) {
     if (!address)
         return Failure(ConsoleTexts::SendFailed);
     QByteArray poll;
-    poll.append(PassiveStart);
+    poll.append(char(PassiveStart));
     BigEndian::AppendWord(poll, *address);
-    poll.append(PassiveRead);
+    poll.append(char(PassiveRead));
     return {poll, {}};
 }
 

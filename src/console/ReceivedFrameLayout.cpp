@@ -1,21 +1,16 @@
 #include "console/ReceivedFrameLayout.h"
 
 #include "console/BigEndian.h"
+#include "console/DataFrameBytes.h"
 #include "console/HexText.h"
 
 namespace mv47 {
 
 namespace {
 
-constexpr qsizetype PassiveHeaderSize = 5; // 24, passive address, data length
-constexpr qsizetype BareHeaderSize = 2;    // marker and one byte, nothing after them
-constexpr qsizetype PhoneSize = 6;
+using namespace DataFrameBytes;
 
-namespace Marker {
-constexpr quint8 Gprs = 0xD7;
-constexpr quint8 Sms8Bit = 0xD8;
-constexpr quint8 Sms7Bit = 0xD9;
-} // namespace Marker
+constexpr qsizetype BareHeaderSize = 2; // marker and the byte after it, nothing more
 
 // Start s and end e of the data while the frame is taken apart; e may still lie past the frame.
 struct DataSpan {
@@ -30,9 +25,9 @@ std::optional<quint8> ByteAt(QByteArrayView frame, qint64 position) {
 }
 
 std::optional<MessageKind> SmsKindOf(std::optional<quint8> marker) {
-    if (marker == Marker::Sms7Bit)
+    if (marker == Sms7BitMarker)
         return MessageKind::Sms7Bit;
-    if (marker == Marker::Sms8Bit)
+    if (marker == Sms8BitMarker)
         return MessageKind::Sms8Bit;
     return std::nullopt;
 }
@@ -88,7 +83,7 @@ void TakeModeFields(QByteArrayView frame, DataMode mode, ReceivedFields& fields,
             span.end = frame.size();
         return;
     case DataMode::CoexistFormat:
-        if (marker == Marker::Gprs) {
+        if (marker == GprsLargePacketMarker) {
             fields.kind = MessageKind::GprsFormat;
             if (IsBareHeader(frame, span))
                 fields.hasData = false;
@@ -119,11 +114,11 @@ ReceivedFields TakeApartReceivedFrame(QByteArrayView frame, bool passive, DataMo
     ReceivedFields fields;
     DataSpan span;
     // Exactly five bytes in passive mode is the module's answer to a poll with nothing waiting.
-    if (passive && frame.size() != PassiveHeaderSize) {
+    if (passive && frame.size() != PassiveAnswerHeaderSize) {
         if (const auto address = BigEndian::ReadWord(frame, 1))
             fields.passiveAddress = quint16(*address);
-        span.start = PassiveHeaderSize;
-        span.end = PassiveHeaderSize + BigEndian::ReadWord(frame, 3).value_or(0);
+        span.start = PassiveAnswerHeaderSize;
+        span.end = PassiveAnswerHeaderSize + BigEndian::ReadWord(frame, 3).value_or(0);
     }
     TakeModeFields(frame, mode, fields, span);
     fields.dataStart = qsizetype(qMin<qint64>(span.start, frame.size()));

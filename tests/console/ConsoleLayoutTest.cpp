@@ -185,9 +185,10 @@ TEST(Arrangement, ChangesOfTheStoreWaitForTheNextOpening) {
 TEST(Arrangement, TheRowCaptionsGoWithTheirBoxes) {
     ConsoleRig rig(SmsFormatMode, false);
     for (const QLabel* label : rig.console->findChildren<QLabel*>()) {
-        if (label->buddy() != nullptr)
-            EXPECT_EQ(label->isVisibleTo(rig.console), label->buddy()->isVisibleTo(rig.console))
-                << label->text().toStdString();
+        if (label->buddy() == nullptr)
+            continue;
+        EXPECT_EQ(label->isVisibleTo(rig.console), label->buddy()->isVisibleTo(rig.console))
+            << label->text().toStdString();
     }
 }
 
