@@ -107,7 +107,7 @@ void TestConsole::SendData() {
     }
     if (frame.bytes.isEmpty())
         return; // no header and no data: nothing to send or log
-    services_.state.LinkTask = TaskCode::ConsoleReceive;
+    TakeOverLink();
     services_.link.SendBytes(frame.bytes);
     log_->AddEntry(LogEntry(ConsoleTexts::SentPrefix, services_.prompts.TimeOfDay(), frame.bytes));
 }
@@ -120,8 +120,15 @@ void TestConsole::PollPassive() {
         services_.prompts.Message(poll.failure);
         return;
     }
-    services_.state.LinkTask = TaskCode::ConsoleReceive;
+    TakeOverLink();
     services_.link.SendBytes(poll.bytes);
+}
+
+void TestConsole::TakeOverLink() {
+    // A page, wizard or Set all job still running would otherwise go on sending commands, and
+    // the module's answers would be shown here as user data.
+    services_.parser.Walkers().StopAll();
+    services_.state.LinkTask = TaskCode::ConsoleReceive;
 }
 
 void TestConsole::RemindAfterEvent() {

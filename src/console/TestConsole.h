@@ -45,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void TakeOverLink();
     void Arrange();
     void RemindAfterEvent();
     void ApplyKindRows(const ConsoleSide& side);

@@ -209,6 +209,16 @@ TEST(SendData, WithThePortClosedTheFrameIsLoggedAndNothingIsSaid) {
     EXPECT_EQ(rig.LogText(), u"发送(12:00:00)：41"_s);
 }
 
+// A job still walking the shared lists would keep sending commands into the console's traffic.
+TEST(SendData, StopsAnyJobStillRunning) {
+    ConsoleRig rig;
+    int stops = 0;
+    rig.parser.Walkers().Register(TaskCode::SetAllWrite, [] {}, [&stops] { ++stops; });
+    rig.Send(QStringLiteral("41"));
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(rig.state.LinkTask, TaskCode::ConsoleReceive);
+}
+
 TEST(PollPassive, SendsTheReadRequestForTheReceiveSidesAddressWithoutLogging) {
     ConsoleRig rig(GprsTransparentReturn, true);
     rig.Edit("Text9")->setText(QStringLiteral("300"));
