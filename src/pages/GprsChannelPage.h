@@ -2,6 +2,7 @@
 
 #include "pages/GprsServerChoice.h"
 #include "pages/SettingsPage.h"
+#include "protocol/CommandFrame.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +18,9 @@ namespace mv47 {
 class GprsChannelPage : public SettingsPage {
     Q_OBJECT
 public:
-    static constexpr int MaxDomainChars = 88; // the most one write frame carries
+    // The most characters one write frame carries: its length byte and one byte each fill the
+    // frame buffer after the header (88).
+    static constexpr int MaxDomainChars = FrameBufferSize - ValueStart - 1;
 
     explicit GprsChannelPage(const ToolServices& services, QWidget* parent = nullptr);
 

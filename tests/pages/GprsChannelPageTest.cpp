@@ -36,17 +36,19 @@ protected:
     bool FieldShown(const char* name) {
         const QWidget* box = Control(page, name);
         for (const QLabel* label : page.findChildren<QLabel*>()) {
-            if (label->buddy() == box)
+            if (label->buddy() == box) {
                 EXPECT_EQ(label->isVisibleTo(&page), box->isVisibleTo(&page)) << name;
+            }
         }
         return box->isVisibleTo(&page);
     }
     void ExpectNoRed() {
         for (QWidget* control : page.findChildren<QWidget*>()) {
-            if (control->objectName().startsWith(QLatin1String("Text")) ||
-                control->objectName().startsWith(QLatin1String("Combo")) ||
-                control->objectName().startsWith(QLatin1String("Option")))
-                EXPECT_FALSE(IsMarked(control)) << control->objectName().toStdString();
+            const QString name = control->objectName();
+            if (name.startsWith(QLatin1String("Text")) || name.startsWith(QLatin1String("Combo")) ||
+                name.startsWith(QLatin1String("Option"))) {
+                EXPECT_FALSE(IsMarked(control)) << name.toStdString();
+            }
         }
     }
     // Fills the six fields every write takes.
@@ -91,8 +93,9 @@ TEST_F(GprsChannelPageTest, LoadsItsControlsWithCaptionsAndFrame2Hidden) {
             }
         }
         EXPECT_EQ(found, 1) << name;
-        if (auto* box = Edit(page, name))
+        if (auto* box = Edit(page, name)) {
             EXPECT_EQ(box->alignment(), Qt::AlignCenter) << name;
+        }
     }
     EXPECT_EQ(Button(page, "Option1")->text(), QStringLiteral(u"自建服务器"));
     EXPECT_EQ(Button(page, "Option3")->text(), QStringLiteral(u"公共服务器1"));
@@ -106,6 +109,8 @@ TEST_F(GprsChannelPageTest, LoadsItsControlsWithCaptionsAndFrame2Hidden) {
     EXPECT_TRUE(Edit(page, "Text2")->isReadOnly());
     EXPECT_EQ(Edit(page, "Text10")->maxLength(), 88);
     EXPECT_EQ(Edit(page, "Text11")->maxLength(), 88);
+    EXPECT_TRUE(MakeWriteCommand(QStringLiteral("000804"), QString(88, u'a')).Fits());
+    EXPECT_FALSE(MakeWriteCommand(QStringLiteral("000804"), QString(89, u'a')).Fits());
     ExpectNoRed();
 }
 

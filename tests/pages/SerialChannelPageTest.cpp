@@ -55,10 +55,12 @@ TEST_F(SerialChannelPageTest, LoadsWithTheConnectListsAt9600N81AndTheAddressHidd
     EXPECT_EQ(label5->text(), QStringLiteral(u"被动地址："));
     EXPECT_EQ(label5->buddy(), Edit(page, "Text1"));
     for (const QLabel* label : page.findChildren<QLabel*>()) {
-        if (label->text() == QStringLiteral(u"波特率："))
+        if (label->text() == QStringLiteral(u"波特率：")) {
             EXPECT_EQ(label->buddy(), List(page, "Combo2"));
-        if (label->text() == QStringLiteral(u"格  式："))
+        }
+        if (label->text() == QStringLiteral(u"格  式：")) {
             EXPECT_EQ(label->buddy(), List(page, "Combo3"));
+        }
     }
     EXPECT_EQ(Edit(page, "Text1")->alignment(), Qt::AlignCenter);
     ExpectNoRed();
