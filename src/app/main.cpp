@@ -2,6 +2,7 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/AppIcons.h"
+#include "main/LinkWiring.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
 #include "platform/QtSerialPort.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     mv47::ToolServices services{state, timers, prompts, parser, link};
 
     mv47::MainWindow window(services);
+    mv47::WireLinkWindows(window);
     prompts.SetParent(&window);
     window.show();
     return app.exec();

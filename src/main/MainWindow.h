@@ -74,6 +74,14 @@ public:
     void HideWaitBox();
     WaitBox* CurrentWaitBox() const;
 
+    // The file commands as the menu runs them; pages run SaveFile after building a write list,
+    // the connect dialog runs OpenFile when the user enters offline.
+    void NewFile() { Run(hooks_.newFile); }
+    void OpenFile() { Run(hooks_.openFile); }
+    void SaveFile() { Run(hooks_.saveFile); }
+    void SaveFileAs() { Run(hooks_.saveFileAs); }
+    void SetAll() { Run(hooks_.setAll); }
+
     AboutBox* ShowAbout();
     void FactoryReset();
     // Ends the application without the exit question.

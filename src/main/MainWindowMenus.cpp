@@ -38,9 +38,6 @@ template <class Parent> QMenu* AddMenu(Parent* parent, const QString& name, cons
 
 void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
-    const auto hook = [this](std::function<void()> MainWindowHooks::*member) {
-        return [this, member] { Run(hooks_.*member); };
-    };
     const auto page = [this](const QString& name) { return [this, name] { ShowChild(name); }; };
 
     QMenu* file = AddMenu(bar, QStringLiteral("sFile"), MainTexts::FileMenu);
@@ -58,11 +55,11 @@ void MainWindow::BuildMenus() {
     AddSeparator(file, QStringLiteral("aA2"));
     QAction* exit = AddEntry(file, QStringLiteral("sExit"), MainTexts::Exit,
                              QKeySequence(Qt::CTRL | Qt::Key_X));
-    connect(newFile, &QAction::triggered, this, hook(&MainWindowHooks::newFile));
-    connect(openFile, &QAction::triggered, this, hook(&MainWindowHooks::openFile));
-    connect(saveFile, &QAction::triggered, this, hook(&MainWindowHooks::saveFile));
-    connect(saveFileAs, &QAction::triggered, this, hook(&MainWindowHooks::saveFileAs));
-    connect(setAll, &QAction::triggered, this, hook(&MainWindowHooks::setAll));
+    connect(newFile, &QAction::triggered, this, &MainWindow::NewFile);
+    connect(openFile, &QAction::triggered, this, &MainWindow::OpenFile);
+    connect(saveFile, &QAction::triggered, this, &MainWindow::SaveFile);
+    connect(saveFileAs, &QAction::triggered, this, &MainWindow::SaveFileAs);
+    connect(setAll, &QAction::triggered, this, &MainWindow::SetAll);
     connect(exit, &QAction::triggered, this, &MainWindow::Quit);
 
     QMenu* set = AddMenu(bar, QStringLiteral("sSet"), MainTexts::SetMenu);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "link/LinkLists.h"
+#include "platform/PortNames.h"
+
+namespace mv47 {
+
+class MainWindow;
+class StartupRead;
+
+// Plugs the connection windows into the main window: the connect dialog Form1 when Timer4
+// fires, the change-port dialog MSCom behind the about box's picture, and the start-up read,
+// which the window keeps and which shows the overview and the wait box while it runs.
+StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts = ListSerialPorts);
+
+} // namespace mv47

@@ -1,0 +1,80 @@
+#include "main/AboutBox.h"
+#include "main/LinkWiring.h"
+#include "MainRig.h"
+#include "core/StoreSlots.h"
+#include "link/ChangePortDialog.h"
+#include "link/ConnectDialog.h"
+#include "link/StartupRead.h"
+#include "main/OverviewPage.h"
+#include "main/WaitBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QTest>
+
+using namespace mv47;
+using namespace mv47::test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct WiredRig : MainRig {
+    StartupRead& read = WireLinkWindows(window, [] {
+        return QList<PortEntry>{{u"COM1"_s, 1, u"/dev/null"_s}};
+    });
+    ConnectDialog* Form1() { return window.findChild<ConnectDialog*>(u"Form1"_s); }
+};
+
+} // namespace
+
+TEST(LinkWiring, ConnectingReadsEveryParameterBehindTheWaitBoxAndEndsOnTheOverview) {
+    WiredRig rig;
+    rig.clock.Advance(99);
+    EXPECT_EQ(rig.Form1(), nullptr);
+    rig.clock.Advance(1);
+    ConnectDialog* dialog = rig.Form1();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+
+    dialog->ConnectClicked(); // COM1, 9600, N,8,1: the module's own setting
+    rig.clock.Advance(1200);  // the probe goes out a second later and is answered
+    EXPECT_FALSE(dialog->isVisible());
+    rig.clock.Advance(100); // Timer5 starts the read
+    ASSERT_NE(rig.window.CurrentWaitBox(), nullptr);
+    EXPECT_TRUE(rig.window.CurrentWaitBox()->isVisible());
+    EXPECT_FALSE(rig.window.Children().SubWindowOf(ChildName::Overview)->isHidden());
+
+    rig.clock.Advance(10000);
+    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_FALSE(rig.window.CurrentWaitBox()->isVisible());
+    EXPECT_EQ(rig.window.PanelText(1), u"已连接 COM1 9600,N,8,1"_s);
+    EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47"_s);
+    EXPECT_FALSE(rig.state.ParamStore[Slot::ModuleVersion].isEmpty());
+    EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text2"_s)->text(),
+              rig.state.ParamStore[Slot::ModuleVersion]);
+    EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text15"_s)->text(), u"9600"_s);
+}
+
+TEST(LinkWiring, EnteringOfflineRunsTheOpenCommand) {
+    WiredRig rig;
+    int opens = 0;
+    rig.window.Hooks().openFile = [&] { ++opens; };
+    rig.clock.Advance(100);
+    rig.Form1()->EnterOfflineClicked();
+    EXPECT_EQ(opens, 1);
+    EXPECT_FALSE(rig.Form1()->isVisible());
+}
+
+TEST(LinkWiring, AboutBoxPictureOpensTheChangePortDialog) {
+    WiredRig rig;
+    for (int opening = 0; opening < 2; ++opening) {
+        AboutBox* about = rig.window.ShowAbout();
+        rig.window.show();
+        QTest::mouseClick(about->findChild<QLabel*>(u"Image1"_s), Qt::LeftButton);
+        const QList<ChangePortDialog*> dialogs = rig.window.findChildren<ChangePortDialog*>();
+        ASSERT_EQ(dialogs.size(), 1); // the same dialog each time
+        EXPECT_TRUE(dialogs.front()->isVisible());
+        dialogs.front()->hide();
+    }
+}
