@@ -6,7 +6,6 @@
 #include "pages/PageWidgets.h"
 #include "protocol/CodeTables.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,12 +25,6 @@ QStringList EntriesOf(const CodeTable& table) {
     for (const CodeEntry& entry : table.Entries())
         entries << entry.text.toString();
     return entries;
-}
-
-QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
 }
 
 // The module keeps a domain of at least one character: an empty box is sent as one space.
@@ -80,16 +73,13 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     place(text13_, Texts::RegisterFailures, 2, 0);
     place(text12_, Texts::IntervalTime, 2, 2);
 
-    option1_ = MakeOption(QStringLiteral("Option1"), Texts::OwnServer, frame);
-    option3_ = MakeOption(QStringLiteral("Option3"), Texts::PublicServer1, frame);
-    option2_ = MakeOption(QStringLiteral("Option2"), Texts::PublicServer2, frame);
-    auto* servers = new QButtonGroup(frame);
+    option1_ = MakeOptionButton(QStringLiteral("Option1"), Texts::OwnServer, frame);
+    option3_ = MakeOptionButton(QStringLiteral("Option3"), Texts::PublicServer1, frame);
+    option2_ = MakeOptionButton(QStringLiteral("Option2"), Texts::PublicServer2, frame);
     grid->addWidget(MakeCaption(QString(), Texts::ServerMode, option1_, frame), 3, 0);
     int column = 1;
-    for (QRadioButton* option : {option1_, option3_, option2_}) {
-        servers->addButton(option);
+    for (QRadioButton* option : {option1_, option3_, option2_})
         grid->addWidget(option, 3, column++);
-    }
 
     combo1_ = MakeDropDownList(QStringLiteral("Combo1"), EntriesOf(NetworkModeCodes()), frame);
     combo2_ = MakeDropDownList(QStringLiteral("Combo2"), EntriesOf(ChannelModeCodes()), frame);

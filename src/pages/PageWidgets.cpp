@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace mv47 {
 
@@ -26,6 +27,12 @@ QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* pa
     auto* box = new QCheckBox(caption, parent);
     box->setObjectName(name);
     return box;
+}
+
+QRadioButton* MakeOptionButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
 }
 
 QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent) {

@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace mv47 {
@@ -20,6 +21,8 @@ QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent);
 // A pick-from-list box (no free text) with these entries in this order.
 QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWidget* parent);
 QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* parent);
+// An option button; options with the same parent widget exclude each other.
+QRadioButton* MakeOptionButton(const QString& name, const QString& caption, QWidget* parent);
 // The caption label of a control, set as the control's buddy. An empty name leaves it unnamed.
 QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent);
 

@@ -5,7 +5,6 @@
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -35,12 +34,6 @@ QString BaudWithoutLeadingZeros(QStringView digits) {
     return digits.mid(zeros).toString();
 }
 
-QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
 } // namespace
 
 SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* parent)
@@ -50,11 +43,8 @@ SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* pare
 
     combo2_ = MakeDropDownList(QStringLiteral("Combo2"), BaudChoices(), frame);
     combo3_ = MakeDropDownList(QStringLiteral("Combo3"), FormatChoices(), frame);
-    option1_ = MakeOption(QStringLiteral("Option1"), Texts::ActiveMode, frame);
-    option2_ = MakeOption(QStringLiteral("Option2"), Texts::PassiveMode, frame);
-    auto* modes = new QButtonGroup(frame);
-    modes->addButton(option1_);
-    modes->addButton(option2_);
+    option1_ = MakeOptionButton(QStringLiteral("Option1"), Texts::ActiveMode, frame);
+    option2_ = MakeOptionButton(QStringLiteral("Option2"), Texts::PassiveMode, frame);
     text1_ = MakeCentredEdit(QStringLiteral("Text1"), frame);
     label5_ = MakeCaption(QStringLiteral("Label5"), Texts::PassiveAddress, text1_, frame);
     QLabel* baudCaption = MakeCaption(QString(), Texts::BaudRate, combo2_, frame);
