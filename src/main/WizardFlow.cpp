@@ -1,5 +1,6 @@
 #include "main/WizardFlow.h"
 
+#include "link/WriteList.h"
 #include "main/WizardIntroPage.h"
 #include "main/WizardModePage.h"
 #include "main/WizardServerPage.h"
@@ -90,25 +91,13 @@ void WizardFlow::Finish() {
     }
     // The lists are about to be rebuilt: no other job may go on walking them.
     services_.parser.Walkers().StopAll();
-    TakeWriteList(ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
+    TakeWriteList(services_.state,
+                  ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
     if (!services_.state.CurrentFile.isEmpty() && hooks_.saveCommand)
         hooks_.saveCommand();
     if (services_.link.IsOpen())
         job_.Start();
     // With the port closed the values live in the store (and the file): nothing to report.
-}
-
-void WizardFlow::TakeWriteList(const QList<WriteItem>& items) {
-    SharedState& state = services_.state;
-    state.ItemCount = 0;
-    for (const WriteItem& item : items) {
-        if (state.ItemCount >= TableSize)
-            break;
-        state.WriteIds[state.ItemCount] = item.id;
-        state.WriteValues[state.ItemCount] = item.value;
-        state.ParamStore[item.slot] = item.display;
-        ++state.ItemCount;
-    }
 }
 
 } // namespace mv47

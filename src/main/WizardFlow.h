@@ -61,8 +61,6 @@ private:
     void Show(QWidget* window);
     void OnIntroNext();
     void OnModeNext();
-    // WriteIds/WriteValues and ItemCount := the items; each display text into its slot.
-    void TakeWriteList(const QList<WriteItem>& items);
 
     ToolServices services_;
     WizardHooks hooks_;

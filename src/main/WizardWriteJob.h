@@ -1,10 +1,10 @@
 #pragma once
 
+#include "link/ItemJob.h"
 #include "link/ToolServices.h"
 
 #include <QtGlobal>
 #include <functional>
-#include <memory>
 
 namespace mv47 {
 
@@ -18,36 +18,28 @@ class WizardWriteJob {
 public:
     static constexpr int SenderIntervalMs = 50;
     static constexpr int WatchdogIntervalMs = 500;
-    static constexpr int MaxTries = 4; // the watchdog gives up at its fourth expiry
+    static constexpr int MaxTries = ItemJob::MaxTries;
 
     // `hideWaitBox` hides the please-wait box when it is open (called when the write gives up).
     WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox);
-    ~WizardWriteJob();
-    WizardWriteJob(const WizardWriteJob&) = delete;
-    WizardWriteJob& operator=(const WizardWriteJob&) = delete;
 
     // Stops every running job, then writes the lists from their first item.
     void Start();
 
-    qint16 AutoWrite() const { return autoWrite_; }
-    quint8 AutoCount() const { return autoCount_; }
-    Timer& Timer1() { return *timer1_; } // sender
-    Timer& Timer2() { return *timer2_; } // watchdog
+    qint16 AutoWrite() const { return job_.Index(); }
+    quint8 AutoCount() const { return job_.Count(); }
+    Timer& Timer1() { return job_.SenderTimer(); }
+    Timer& Timer2() { return job_.WatchdogTimer(); }
     // True while an item waits to be sent or for its answer.
-    bool IsBusy() const { return timer1_->IsArmed() || timer2_->IsArmed(); }
+    bool IsBusy() const { return job_.IsRunning(); }
 
 private:
-    void OnSender();   // Timer1
-    void OnWatchdog(); // Timer2
-    void OnAnswer();
-    void Stop();
+    bool SendItem(int index);
+    void GiveUp();
 
     ToolServices services_;
     std::function<void()> hideWaitBox_;
-    qint16 autoWrite_ = 0;
-    quint8 autoCount_ = 0;
-    std::unique_ptr<Timer> timer1_;
-    std::unique_ptr<Timer> timer2_;
+    ItemJob job_;
 };
 
 } // namespace mv47

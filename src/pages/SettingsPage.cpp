@@ -1,6 +1,7 @@
 #include "pages/SettingsPage.h"
 
 #include "pages/ChangeMark.h"
+#include "pages/WriteItemSender.h"
 #include "protocol/CommandFrame.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <limits>
 
 namespace mv47 {
 
@@ -29,10 +29,12 @@ QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* pa
 SettingsPage::SettingsPage(const ToolServices& services, PageDescription description,
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
-      timer1_(services.timers.CreateTimer(SenderIntervalMs, [this] { OnQuerySender(); })),
-      timer2_(services.timers.CreateTimer(WatchdogIntervalMs, [this] { OnQueryWatchdog(); })),
-      timer3_(services.timers.CreateTimer(SenderIntervalMs, [this] { OnWriteSender(); })),
-      timer4_(services.timers.CreateTimer(WatchdogIntervalMs, [this] { OnWriteWatchdog(); })) {
+      queryJob_(services, description_.queryTask, SenderIntervalMs, WatchdogIntervalMs,
+                {[this](int index) { return SendQueryItem(index); }, [this] { FinishQuery(); },
+                 [this] { Notify(description_.queryFailed); }}),
+      writeJob_(services, description_.writeTask, SenderIntervalMs, WatchdogIntervalMs,
+                {[this](int index) { return SendWriteItem(services_, index); },
+                 [this] { FinishWrite(); }, [this] { Notify(description_.writeFailed); }}) {
     setObjectName(description_.objectName);
     setWindowTitle(description_.caption);
 
@@ -49,19 +51,9 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
     connect(setButton, &QPushButton::clicked, this, &SettingsPage::StartWrite);
     connect(queryButton, &QPushButton::clicked, this, &SettingsPage::StartQuery);
     connect(helpButton, &QPushButton::clicked, this, &SettingsPage::ShowHelp);
-
-    JobWalkerRegistry& walkers = services_.parser.Walkers();
-    walkers.Register(
-        description_.queryTask, [this] { OnAnswer(*timer1_); }, [this] { StopJob(); });
-    walkers.Register(
-        description_.writeTask, [this] { OnAnswer(*timer3_); }, [this] { StopJob(); });
 }
 
-SettingsPage::~SettingsPage() {
-    JobWalkerRegistry& walkers = services_.parser.Walkers();
-    walkers.Unregister(description_.queryTask);
-    walkers.Unregister(description_.writeTask);
-}
+SettingsPage::~SettingsPage() = default;
 
 void SettingsPage::AddContent(QWidget* content) {
     layout_->insertWidget(layout_->count() - 1, content);
@@ -90,18 +82,8 @@ void SettingsPage::BuildQueryList() {
 }
 
 void SettingsPage::BuildWriteList() {
-    SharedState& state = State();
-    state.ItemCount = 0;
-    for (const WriteItem& item : WriteItems()) {
-        if (state.ItemCount >= TableSize)
-            break;
-        state.WriteIds[state.ItemCount] = item.id;
-        state.WriteValues[state.ItemCount] = item.value;
-        if (item.slot >= 0 && item.slot < TableSize)
-            state.ParamStore[item.slot] = item.display;
-        ++state.ItemCount;
-    }
-    if (!state.CurrentFile.isEmpty() && saveCommand_)
+    TakeWriteList(State(), WriteItems());
+    if (!State().CurrentFile.isEmpty() && saveCommand_)
         saveCommand_();
     SetBrack();
 }
@@ -109,10 +91,8 @@ void SettingsPage::BuildWriteList() {
 void SettingsPage::StartQuery() {
     services_.parser.Walkers().StopAll();
     BuildQueryList();
-    State().LinkTask = description_.queryTask;
-    autoWrite_ = 0;
-    autoCount_ = 0;
-    timer1_->Arm();
+    lastJob_ = &queryJob_;
+    queryJob_.Start();
 }
 
 void SettingsPage::StartWrite() {
@@ -122,95 +102,32 @@ void SettingsPage::StartWrite() {
     BuildWriteList();
     if (!services_.link.IsOpen())
         return; // offline: the values live in the store (and the file); nothing to report
-    SharedState& state = State();
-    state.LinkTask = description_.writeTask;
-    state.RepowerPending = true;
-    autoWrite_ = 0;
-    autoCount_ = 0;
-    timer3_->Arm();
+    State().RepowerPending = true;
+    lastJob_ = &writeJob_;
+    writeJob_.Start();
 }
 
 void SettingsPage::ShowHelp() {
     Notify(PageTexts::HelpMessage);
 }
 
-void SettingsPage::OnQuerySender() {
-    timer1_->Disarm();
-    timer2_->Disarm();
-    if (autoWrite_ < State().ItemCount) {
-        services_.link.SendFrame(MakeReadCommand(State().QueryIds[autoWrite_]));
-        timer2_->Arm();
-        return;
-    }
+bool SettingsPage::SendQueryItem(int index) {
+    services_.link.SendFrame(MakeReadCommand(State().QueryIds[index]));
+    return true;
+}
+
+void SettingsPage::FinishQuery() {
     UpdataChange();
     Notify(description_.queryDone);
 }
 
-void SettingsPage::OnQueryWatchdog() {
-    timer2_->Disarm();
-    if (CountTry()) {
-        timer1_->Arm();
-        timer2_->Arm();
-        return;
-    }
-    timer1_->Disarm();
-    Notify(description_.queryFailed);
-}
-
-void SettingsPage::OnWriteSender() {
-    timer3_->Disarm();
-    timer4_->Disarm();
-    const SharedState& state = State();
-    if (autoWrite_ >= state.ItemCount) {
-        Notify(description_.writeDone);
-        OnWriteDone();
-        return;
-    }
-    const QString& id = state.WriteIds[autoWrite_];
-    const CommandFrame frame = MakeWriteCommand(id, state.WriteValues[autoWrite_]);
-    if (!frame.Fits()) {
-        Notify(PageTexts::ValueTooLong(id));
-        return; // the job stops here; the items before it are written
-    }
-    services_.link.SendFrame(frame);
-    timer4_->Arm();
-}
-
-void SettingsPage::OnWriteWatchdog() {
-    timer4_->Disarm();
-    if (CountTry()) {
-        timer3_->Arm();
-        timer4_->Arm();
-        return;
-    }
-    timer3_->Disarm();
-    Notify(description_.writeFailed);
-}
-
-void SettingsPage::OnAnswer(Timer& sender) {
-    // Every answered item starts the count afresh, so an earlier silence never shortens a later
-    // cycle. A late answer after the end steps on as well, as the task code still names this page.
-    autoCount_ = 0;
-    if (autoWrite_ < std::numeric_limits<qint16>::max())
-        ++autoWrite_;
-    sender.Arm();
-}
-
-bool SettingsPage::CountTry() {
-    if (autoCount_ < std::numeric_limits<quint8>::max())
-        ++autoCount_;
-    return autoCount_ < MaxTries;
-}
-
-void SettingsPage::StopJob() {
-    timer1_->Disarm();
-    timer2_->Disarm();
-    timer3_->Disarm();
-    timer4_->Disarm();
+void SettingsPage::FinishWrite() {
+    Notify(description_.writeDone);
+    OnWriteDone();
 }
 
 bool SettingsPage::IsBusy() const {
-    return timer1_->IsArmed() || timer2_->IsArmed() || timer3_->IsArmed() || timer4_->IsArmed();
+    return queryJob_.IsRunning() || writeJob_.IsRunning();
 }
 
 void SettingsPage::Notify(const QString& text) {

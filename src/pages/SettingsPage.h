@@ -1,13 +1,14 @@
 #pragma once
 
+#include "link/ItemJob.h"
 #include "link/ToolServices.h"
+#include "link/WriteList.h"
 #include "pages/PageDescription.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
-#include <memory>
 
 class QAbstractButton;
 class QComboBox;
@@ -17,16 +18,6 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace mv47 {
-
-// One entry of a page's write list: the identifier, the value text the encoder is handed, and
-// the store slot that takes the display text at once (NoSlot: the store is left alone).
-struct WriteItem {
-    static constexpr int NoSlot = -1;
-    QString id;
-    QString value;
-    int slot = NoSlot;
-    QString display;
-};
 
 // The query and set cycle shared by the settings pages.
 //
@@ -41,10 +32,10 @@ struct WriteItem {
 //    call for, in order; it may correct a control first, e.g. a clamp);
 //  - optionally CheckBeforeWrite() (false vetoes "设置" before anything is taken) and
 //    OnWriteDone() (runs after the write's done text).
-// The base does the rest: UpdataChange/SetBrack, the two lists, Timer1..Timer4 from
-// services.timers, AutoWrite/AutoCount, the messages, the offline write, the Save hook, the
-// answers from the response parser (registered under both task codes), refresh on activation
-// and hide on close.
+// The base does the rest: UpdataChange/SetBrack, the two lists, the query job (Timer1, Timer2)
+// and the write job (Timer3, Timer4) with AutoWrite/AutoCount, the messages, the offline write,
+// the Save hook, the answers from the response parser (each job registered under its task code),
+// refresh on activation and hide on close.
 //
 // Activation: the main window calls ConnectActivation(mdiArea) once; every time a sub-window
 // whose widget is a SettingsPage becomes active, that page's OnActivated() refills it.
@@ -53,7 +44,7 @@ class SettingsPage : public QWidget {
 public:
     static constexpr int SenderIntervalMs = 50;
     static constexpr int WatchdogIntervalMs = 1000;
-    static constexpr int MaxTries = 4; // the watchdog gives up at its fourth expiry
+    static constexpr int MaxTries = ItemJob::MaxTries; // the watchdog gives up at its fourth expiry
 
     SettingsPage(const ToolServices& services, PageDescription description,
                  QWidget* parent = nullptr);
@@ -88,12 +79,13 @@ public:
         saveCommand_ = std::move(saveCommand);
     }
 
-    qint16 AutoWrite() const { return autoWrite_; }
-    quint8 AutoCount() const { return autoCount_; }
-    Timer& Timer1() { return *timer1_; } // query sender
-    Timer& Timer2() { return *timer2_; } // query watchdog
-    Timer& Timer3() { return *timer3_; } // write sender
-    Timer& Timer4() { return *timer4_; } // write watchdog
+    // Item index and try count of the cycle that started last.
+    qint16 AutoWrite() const { return lastJob_->Index(); }
+    quint8 AutoCount() const { return lastJob_->Count(); }
+    Timer& Timer1() { return queryJob_.SenderTimer(); }   // query sender
+    Timer& Timer2() { return queryJob_.WatchdogTimer(); } // query watchdog
+    Timer& Timer3() { return writeJob_.SenderTimer(); }   // write sender
+    Timer& Timer4() { return writeJob_.WatchdogTimer(); } // write watchdog
     // True while a query or write of this page waits to send or for an answer.
     bool IsBusy() const;
 
@@ -120,25 +112,17 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnQuerySender();   // Timer1
-    void OnQueryWatchdog(); // Timer2
-    void OnWriteSender();   // Timer3
-    void OnWriteWatchdog(); // Timer4
-    void OnAnswer(Timer& sender);
-    // Counts one expiry; true while the item may be sent again.
-    bool CountTry();
-    void StopJob();
+    bool SendQueryItem(int index);
+    void FinishQuery(); // every query item answered
+    void FinishWrite(); // every write item answered
     void Notify(const QString& text);
 
     ToolServices services_;
     PageDescription description_;
     std::function<void()> saveCommand_;
-    qint16 autoWrite_ = 0;
-    quint8 autoCount_ = 0;
-    std::unique_ptr<Timer> timer1_;
-    std::unique_ptr<Timer> timer2_;
-    std::unique_ptr<Timer> timer3_;
-    std::unique_ptr<Timer> timer4_;
+    ItemJob queryJob_; // Timer1, Timer2
+    ItemJob writeJob_; // Timer3, Timer4
+    const ItemJob* lastJob_ = &queryJob_;
     QVBoxLayout* layout_ = nullptr;
 };
 
