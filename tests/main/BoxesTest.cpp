@@ -56,8 +56,9 @@ TEST(AboutBox, ClicksCloseAndThePictureOpensTheChangePortDialog) {
         RunDeferredDeletes();
         EXPECT_FALSE(box); // destroyed on close
         EXPECT_EQ(openings, c.changePortOpenings);
-        if (openings)
+        if (openings) {
             EXPECT_TRUE(boxGoneFirst);
+        }
     }
 }
 

@@ -1,10 +1,10 @@
-#include "main/AboutBox.h"
 #include "main/LinkWiring.h"
 #include "MainRig.h"
 #include "core/StoreSlots.h"
 #include "link/ChangePortDialog.h"
 #include "link/ConnectDialog.h"
 #include "link/StartupRead.h"
+#include "main/AboutBox.h"
 #include "main/OverviewPage.h"
 #include "main/WaitBox.h"
 

@@ -1,5 +1,6 @@
 #include "MainRig.h"
 #include "core/StoreSlots.h"
+#include "main/AppIcons.h"
 #include "main/MainTexts.h"
 #include "main/MakerInfo.h"
 #include "main/OverviewPage.h"
@@ -61,7 +62,9 @@ TEST(MainWindow, LoadsWithCaptionIconAndStatusPanels) {
     MainRig rig;
     EXPECT_EQ(rig.window.objectName(), QStringLiteral("MDIForm1"));
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral(u"QM52T0200 MV47设置及测试软件"));
-    EXPECT_FALSE(rig.window.windowIcon().isNull());
+    EXPECT_FALSE(rig.window.windowIcon().pixmap(32, 32).isNull());
+    // without a desktop theme the toolbar pictures are the tool's own
+    EXPECT_FALSE(ToolIcon(u"no-such-theme-icon"_s, u"overview.svg"_s).pixmap(24, 24).isNull());
     EXPECT_EQ(rig.window.PanelText(1), QStringLiteral(u"未连接"));
     EXPECT_EQ(rig.window.PanelText(2), QStringLiteral(u"参数来源："));
     EXPECT_EQ(rig.window.PanelText(3), MakerInfo::CompanyName + QStringLiteral("  ( ") +
@@ -303,15 +306,17 @@ class FactoryReset : public ::testing::TestWithParam<FactoryResetCase> {};
 TEST_P(FactoryReset, AsksThenSendsTheResetCommand) {
     const FactoryResetCase& c = GetParam();
     MainRig rig;
-    if (c.portOpen)
+    if (c.portOpen) {
         ASSERT_TRUE(rig.OpenPort());
+    }
     rig.state.LinkTask = TaskCode::SerialChannelQuery;
     rig.prompts.questionAnswers = {c.answer};
     rig.Trigger(u"mReSet"_s);
     EXPECT_EQ(rig.prompts.Messages(), c.messages);
     EXPECT_EQ(rig.prompts.Questions(), c.questions);
-    if (!c.questions.isEmpty())
+    if (!c.questions.isEmpty()) {
         EXPECT_EQ(rig.prompts.shown.front().title, u"警告！"_s);
+    }
     EXPECT_EQ(rig.port.Written(),
               c.sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{c.sent});
     EXPECT_EQ(rig.state.RepowerPending, c.repowerPending);
