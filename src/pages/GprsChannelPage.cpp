@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/GroupNumber.h"
+#include "pages/IdentityChange.h"
 #include "pages/PageWidgets.h"
 #include "protocol/CodeTables.h"
 
@@ -106,6 +107,7 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame2_->setAutoFillBackground(true);
     grid->addWidget(frame2_, 5, 0, 4, Columns);
+    identity_ = new IdentityChange(services, frame2_);
     grid->setRowStretch(9, 1);
     AddContent(frame);
 

@@ -11,6 +11,8 @@ class QRadioButton;
 
 namespace mv47 {
 
+class IdentityChange;
+
 // Form11 "信道设置——GPRS信道": the module's identity, heartbeat and registration counts, and its
 // centre station: the user's own server with its own network settings, or one of the maker's two
 // public servers with fixed ones. With public server 2 the identity address is changed through
@@ -26,6 +28,8 @@ public:
 
     // Frame2 "岚蔚服务器信息", where the identity address change lives.
     QGroupBox* IdentityFrame() const { return frame2_; }
+    // The identity address change that fills Frame2.
+    IdentityChange& Identity() const { return *identity_; }
 
 protected:
     void FillFromStore() override;
@@ -63,9 +67,10 @@ private:
     QLineEdit* text8_ = nullptr;      // backup port
     QLineEdit* text11_ = nullptr;     // backup domain
     QGroupBox* frame2_ = nullptr;
-    QList<QWidget*> networkModeRow_; // caption and Combo1
-    QList<QWidget*> channelRow_;     // caption and Combo2
-    QList<QWidget*> serverRows_;     // main and backup address, port, domain with captions
+    IdentityChange* identity_ = nullptr; // a child of Frame2
+    QList<QWidget*> networkModeRow_;     // caption and Combo1
+    QList<QWidget*> channelRow_;         // caption and Combo2
+    QList<QWidget*> serverRows_;         // main and backup address, port, domain with captions
 };
 
 } // namespace mv47
