@@ -10,8 +10,8 @@ ChildWindows::ChildWindows(QMdiArea& area, QObject* parent) : QObject(parent), a
     connect(&area_, &QMdiArea::subWindowActivated, this, &ChildWindows::OnSubWindowActivated);
 }
 
-void ChildWindows::Register(const QString& name, Spec spec) {
-    specs_.insert(name, std::move(spec));
+void ChildWindows::Register(const QString& name, Recipe recipe) {
+    recipes_.insert(name, std::move(recipe));
 }
 
 QMdiSubWindow* ChildWindows::SubWindowOf(const QString& name) const {
@@ -26,10 +26,10 @@ QWidget* ChildWindows::Find(const QString& name) const {
 QWidget* ChildWindows::Get(const QString& name) {
     if (QWidget* widget = Find(name))
         return widget;
-    const auto spec = specs_.constFind(name);
-    if (spec == specs_.constEnd() || !spec->create)
+    const auto recipe = recipes_.constFind(name);
+    if (recipe == recipes_.constEnd() || !recipe->create)
         return nullptr;
-    QWidget* widget = spec->create();
+    QWidget* widget = recipe->create();
     if (!widget)
         return nullptr;
     if (widget->objectName().isEmpty())
@@ -73,9 +73,9 @@ QString ChildWindows::NameOf(const QObject* frame) const {
 
 void ChildWindows::Refresh(const QString& name) {
     QWidget* widget = Find(name);
-    const Spec spec = specs_.value(name);
-    if (widget && spec.onActivated)
-        spec.onActivated(*widget);
+    const Recipe recipe = recipes_.value(name);
+    if (widget && recipe.onActivated)
+        recipe.onActivated(*widget);
 }
 
 void ChildWindows::OnSubWindowActivated(QMdiSubWindow* frame) {
@@ -88,7 +88,7 @@ void ChildWindows::OnSubWindowActivated(QMdiSubWindow* frame) {
 bool ChildWindows::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         const QString name = NameOf(watched);
-        if (!name.isEmpty() && specs_.value(name).onClose == OnClose::Hide) {
+        if (!name.isEmpty() && recipes_.value(name).onClose == OnClose::Hide) {
             event->ignore();
             static_cast<QMdiSubWindow*>(watched)->hide();
             return true;

@@ -22,7 +22,7 @@ class ChildWindows : public QObject {
 public:
     enum class OnClose { Hide, Destroy };
 
-    struct Spec {
+    struct Recipe {
         std::function<QWidget*()> create;          // builds the window (unparented)
         std::function<void(QWidget&)> onActivated; // its refresh, usually UpdataChange; optional
         OnClose onClose = OnClose::Hide;
@@ -31,8 +31,8 @@ public:
     explicit ChildWindows(QMdiArea& area, QObject* parent = nullptr);
 
     // Registers or replaces the way to build `name`. A window already built stays as it is.
-    void Register(const QString& name, Spec spec);
-    bool IsRegistered(const QString& name) const { return specs_.contains(name); }
+    void Register(const QString& name, Recipe recipe);
+    bool IsRegistered(const QString& name) const { return recipes_.contains(name); }
 
     // The window, built (hidden) when it does not exist yet; null for an unregistered name.
     QWidget* Get(const QString& name);
@@ -59,7 +59,7 @@ private:
     void OnSubWindowActivated(QMdiSubWindow* frame);
 
     QMdiArea& area_;
-    QHash<QString, Spec> specs_;
+    QHash<QString, Recipe> recipes_;
     QHash<QString, QPointer<QMdiSubWindow>> frames_;
     QPointer<QMdiSubWindow> lastActivated_; // the application losing and regaining the focus
                                             // is no activation among the child windows

@@ -39,14 +39,14 @@ QStringList Describe(const QMenu* menu) {
     return lines;
 }
 
-ChildWindows::Spec TitledPage(const QString& title) {
-    ChildWindows::Spec spec;
-    spec.create = [title] {
+ChildWindows::Recipe TitledPage(const QString& title) {
+    ChildWindows::Recipe recipe;
+    recipe.create = [title] {
         auto* page = new QWidget;
         page->setWindowTitle(title);
         return page;
     };
-    return spec;
+    return recipe;
 }
 
 QStringList Texts(const QToolBar* toolbar) {
