@@ -2,9 +2,9 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/AppIcons.h"
-#include "main/LinkWiring.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
+#include "main/ToolWiring.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtTimer.h"
 #include "platform/QtUserPrompts.h"
@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
     mv47::ToolServices services{state, timers, prompts, parser, link};
 
     mv47::MainWindow window(services);
-    mv47::WireLinkWindows(window);
+    mv47::WireTool(window);
     prompts.SetParent(&window);
     window.show();
     return app.exec();

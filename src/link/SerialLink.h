@@ -26,6 +26,7 @@ public:
     // the settings text ("9600,N,8,1"). False when the port cannot be opened.
     bool OpenPort(int portNumber, const QString& settings);
     bool IsOpen() const { return port_.IsOpen(); }
+    SerialPort& Port() { return port_; }
     int PortNumber() const { return portNumber_; }
     QString Settings() const { return settings_; }
 

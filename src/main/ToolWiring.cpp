@@ -1,0 +1,124 @@
+#include "main/ToolWiring.h"
+
+#include "console/TestConsole.h"
+#include "files/FileCommands.h"
+#include "link/ConnectTexts.h"
+#include "main/LinkWiring.h"
+#include "main/MainWindow.h"
+#include "main/OverviewPage.h"
+#include "main/WizardFlow.h"
+#include "main/WizardIntroPage.h"
+#include "main/WizardModePage.h"
+#include "main/WizardServerPage.h"
+#include "pages/AddressModePage.h"
+#include "pages/BasicAppPage.h"
+#include "pages/GprsChannelPage.h"
+#include "pages/SerialChannelPage.h"
+#include "pages/SmsChannelPage.h"
+
+namespace mv47 {
+
+namespace {
+
+// The settings pages: built on first use, refreshed from the store on every activation, saving
+// into the current parameter file after each set.
+template <class Page> void RegisterPage(MainWindow& window, const QString& name) {
+    window.Children().Register(
+        name, {[&window]() -> QWidget* {
+                   auto* page = new Page(window.Services());
+                   page->SetSaveCommand([&window] { window.SaveFile(); });
+                   return page;
+               },
+               [](QWidget& page) { static_cast<SettingsPage&>(page).UpdataChange(); },
+               ChildWindows::OnClose::Hide});
+}
+
+template <class Page> void RefreshPage(MainWindow& window, const QString& name) {
+    if (auto* page = window.Children().Get<Page>(name))
+        page->UpdataChange();
+}
+
+void WirePages(MainWindow& window) {
+    RegisterPage<AddressModePage>(window, ChildName::AddressMode);
+    RegisterPage<BasicAppPage>(window, ChildName::BasicApplication);
+    RegisterPage<SerialChannelPage>(window, ChildName::SerialChannel);
+    RegisterPage<GprsChannelPage>(window, ChildName::GprsChannel);
+    RegisterPage<SmsChannelPage>(window, ChildName::SmsChannel);
+}
+
+WizardFlow& WireWizard(MainWindow& window) {
+    WizardHooks hooks;
+    hooks.showChild = [&window](QWidget* wizardWindow) {
+        window.Children().Show(wizardWindow->objectName());
+    };
+    hooks.saveCommand = [&window] { window.SaveFile(); };
+    hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
+    WizardFlow& wizard = window.Own(std::make_unique<WizardFlow>(window.Services(), hooks));
+    // The wizard fills its windows itself when it moves between them; an activation must not
+    // refill a window the user is still editing.
+    const auto keep = [](QWidget&) {};
+    window.Children().Register(ChildName::SetupWizard,
+                               {[&wizard] { return wizard.Form5(); }, keep, {}});
+    window.Children().Register(QStringLiteral("Form6"),
+                               {[&wizard] { return wizard.Form6(); }, keep, {}});
+    window.Children().Register(QStringLiteral("Form7"),
+                               {[&wizard] { return wizard.Form7(); }, keep, {}});
+    return wizard;
+}
+
+void WireConsole(MainWindow& window) {
+    window.Children().Register(
+        ChildName::TestConsole,
+        {[&window] { return new TestConsole(window.Services()); },
+         [](QWidget& console) { static_cast<TestConsole&>(console).OnActivated(); },
+         ChildWindows::OnClose::Destroy});
+}
+
+void WireFiles(MainWindow& window, WizardFlow& wizard) {
+    FileCommands& files = window.Own(std::make_unique<FileCommands>(
+        window.Services().state, window.Services().prompts,
+        [&window](const QString& text) { window.SetPanelText(StatusPanelSource, text); }));
+    files.SetViewRefresh(StoreView::WizardMode, [&wizard] { wizard.Form6()->ShowData(); });
+    files.SetViewRefresh(StoreView::WizardServer, [&wizard] { wizard.Form7()->ShowData(); });
+    files.SetViewRefresh(StoreView::SerialAddressPage, [&window] {
+        RefreshPage<AddressModePage>(window, ChildName::AddressMode);
+    });
+    files.SetViewRefresh(StoreView::BasicPage, [&window] {
+        RefreshPage<BasicAppPage>(window, ChildName::BasicApplication);
+    });
+    files.SetViewRefresh(StoreView::SerialChannelPage, [&window] {
+        RefreshPage<SerialChannelPage>(window, ChildName::SerialChannel);
+    });
+    files.SetViewRefresh(StoreView::GprsChannelPage, [&window] {
+        RefreshPage<GprsChannelPage>(window, ChildName::GprsChannel);
+    });
+    files.SetViewRefresh(StoreView::SmsChannelPage,
+                         [&window] { RefreshPage<SmsChannelPage>(window, ChildName::SmsChannel); });
+    files.SetViewRefresh(StoreView::Overview, [&window] { window.Overview()->UpdataChange(); });
+
+    window.Hooks().newFile = [&files] { files.New(); };
+    window.Hooks().openFile = [&files] { files.Open(); };
+    window.Hooks().saveFile = [&files] { files.Save(); };
+    window.Hooks().saveFileAs = [&files] { files.SaveAs(); };
+}
+
+// A port that goes away (an unplugged adapter) closes itself; the status bar says so at once,
+// and jobs in flight end through their own watchdogs.
+void WirePortLoss(MainWindow& window, SerialPort& port) {
+    QObject::connect(&port, &SerialPort::PortLost, &window, [&window] {
+        window.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
+    });
+}
+
+} // namespace
+
+void WireTool(MainWindow& window, const PortLister& listPorts) {
+    WireLinkWindows(window, listPorts);
+    WirePages(window);
+    WizardFlow& wizard = WireWizard(window);
+    WireConsole(window);
+    WireFiles(window, wizard);
+    WirePortLoss(window, window.Services().link.Port());
+}
+
+} // namespace mv47
