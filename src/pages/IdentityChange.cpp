@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -55,14 +56,13 @@ std::optional<qint32> ReadWholeNumber(const QString& answer) {
     const QString text = answer.trimmed();
     if (!wholeNumber.match(text).hasMatch())
         return std::nullopt;
+    constexpr qlonglong lowest = std::numeric_limits<qint32>::min();
+    constexpr qlonglong highest = std::numeric_limits<qint32>::max();
     bool fits = false;
     const qlonglong value = text.toLongLong(&fits);
-    if (!fits || value > std::numeric_limits<qint32>::max())
-        return text.startsWith(u'-') ? std::numeric_limits<qint32>::min()
-                                     : std::numeric_limits<qint32>::max();
-    if (value < std::numeric_limits<qint32>::min())
-        return std::numeric_limits<qint32>::min();
-    return qint32(value);
+    if (!fits)
+        return qint32(text.startsWith(u'-') ? lowest : highest);
+    return qint32(std::clamp(value, lowest, highest));
 }
 
 bool IsAddress(qint32 value) {

@@ -251,6 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{QStringLiteral("-1"), nullptr, true, -1},
                       EntryCase{QStringLiteral("99999999999999999999"), nullptr, true,
                                 std::numeric_limits<qint32>::max()},
+                      EntryCase{QStringLiteral("-99999999999999999999"), nullptr, true,
+                                std::numeric_limits<qint32>::min()},
                       EntryCase{QStringLiteral("12a"), nullptr, false, 0},
                       EntryCase{QStringLiteral("1.5"), nullptr, false, 0},
                       EntryCase{QString(), nullptr, false, 0},
