@@ -1,0 +1,70 @@
+#pragma once
+
+#include "link/ItemJob.h"
+#include "link/ToolServices.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace mv47 {
+
+class SettingsPage;
+
+// What the main window plugs into Set all.
+struct SetAllHooks {
+    // The settings page of that name (Form8 ... Form12); a page not opened yet is built hidden,
+    // with its initial selections. Null: that page's rows keep the store's texts.
+    std::function<SettingsPage*(const QString& formName)> page;
+    // SaveParamFile of the file commands (it does nothing while no file was chosen).
+    std::function<bool()> saveParamFile;
+    // The wait box Form2, shown while the write runs and hidden when it ends.
+    std::function<void()> showWaitBox;
+    std::function<void()> hideWaitBox;
+};
+
+// "全部设置": takes every red control of the five settings pages into the store, saves the
+// store to the current file, clears the red marks of all pages, and, with the port open, writes
+// all 33 parameters of the Set-all list (SetAllRows.h) under link task 20 with the wait box
+// shown. Timer6 (10 ms) sends the item AutoWrite and arms Timer7; an answer steps AutoWrite and
+// arms Timer6; Timer7 (500 ms without an answer) sends the item again, and at its fourth expiry
+// the write gives up: the wait box is hidden and "设置失败！" shown. When every item is answered
+// the wait box is hidden and nothing is said.
+class SetAll {
+public:
+    static constexpr int SenderIntervalMs = 10;    // Timer6
+    static constexpr int WatchdogIntervalMs = 500; // Timer7
+
+    SetAll(const ToolServices& services, SetAllHooks hooks = {});
+
+    SetAllHooks& Hooks() { return hooks_; }
+
+    // The menu entry sSetAll: stops any running job, builds the list (store, file, colours) and,
+    // with the port open, starts the write and shows the wait box.
+    void Run();
+    // Takes the red controls of all pages into the store, fills WriteIds/WriteValues with the 33
+    // rows from the store, saves the file and clears the red marks of Form8 ... Form12.
+    void BuildSetAllList();
+    // The user stopped the job from the wait box: Timer6 is disarmed; Timer7 runs on, resends the
+    // item and ends with "设置失败！" at its fourth expiry.
+    void StopSending();
+
+    qint16 AutoWrite() const { return job_.Index(); }
+    quint8 AutoCount() const { return job_.Count(); }
+    Timer& Timer6() { return job_.SenderTimer(); }
+    Timer& Timer7() { return job_.WatchdogTimer(); }
+    // True while an item waits to be sent or for its answer.
+    bool IsBusy() const { return job_.IsRunning(); }
+
+private:
+    SettingsPage* Page(const QString& formName) const;
+    bool SendItem(int index);
+    void GiveUp();
+    static void Call(const std::function<void()>& hook);
+
+    ToolServices services_;
+    SetAllHooks hooks_;
+    ItemJob job_;
+};
+
+} // namespace mv47
