@@ -67,8 +67,7 @@ void SerialLink::ComTR() {
 
 void SerialLink::OnQuiet() {
     quietTimer_->Disarm();
-    parser_.ParseResponse();
-    state_.RxCount = 0;
+    parser_.ParseResponse(); // leaves RxCount at 0 for the next frame
 }
 
 } // namespace mv47

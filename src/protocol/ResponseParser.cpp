@@ -42,24 +42,28 @@ void JobWalkerRegistry::StopAll() const {
 }
 
 void ResponseParser::ParseResponse() {
-    if (state_.LinkTask == TaskCode::NoLink)
+    lastFrame_.clear();
+    if (state_.RxCount <= 0 || state_.LinkTask == TaskCode::NoLink) {
+        state_.RxCount = 0; // nothing new to look at, or nobody listening
         return;
-    if (state_.RxCount <= 0)
-        return; // a notification without bytes: nothing new to look at
+    }
     if (state_.LinkTask == TaskCode::ConsoleReceive) {
         if (hooks_.showReceived)
             hooks_.showReceived();
         state_.RxCount = 0;
         return;
     }
-    const QByteArray frame = state_.ReceivedFrame();
+    // The frame is taken out before anyone hears of it: a walker that shows a message box runs
+    // the event loop, and bytes arriving meanwhile must start a frame of their own.
+    lastFrame_ = state_.ReceivedFrame();
+    const QByteArray frame = lastFrame_;
+    state_.RxCount = 0;
     if (frame.size() >= MinimumAnswerSize && HasValidHeader(frame)) {
         if (state_.LinkTask == TaskCode::AutoDetect)
             ParseDetection(frame);
         else
             ParseAnswer(frame);
     }
-    state_.RxCount = 0;
 }
 
 bool ResponseParser::HasValidHeader(const QByteArray& frame) const {

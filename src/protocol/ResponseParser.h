@@ -48,6 +48,8 @@ public:
     ParserHooks& Hooks() { return hooks_; }
 
     void ParseResponse();
+    // The command answer taken by the last parse (empty in the console and without a link).
+    const QByteArray& LastFrame() const { return lastFrame_; }
 
 private:
     bool HasValidHeader(const QByteArray& frame) const;
@@ -57,6 +59,7 @@ private:
     SharedState& state_;
     JobWalkerRegistry walkers_;
     ParserHooks hooks_;
+    QByteArray lastFrame_;
 };
 
 } // namespace mv47

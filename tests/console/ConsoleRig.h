@@ -7,9 +7,7 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "protocol/ResponseParser.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SimulatedSerialPort.h"
-#include "support/VirtualClock.h"
+#include "support/ServicesRig.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -33,15 +31,7 @@ inline std::string SpacedHexOf(const QByteArray& bytes) {
 // What the test console is handed in the tool: the tables, a virtual clock, scripted prompts and
 // an open port wired to a simulated module (not in data mode unless a test switches it on), and
 // the module's settings in the store.
-struct ConsoleRig {
-    VirtualClock clock;
-    SharedState state;
-    ScriptedPrompts prompts;
-    ResponseParser parser{state};
-    sim::ModuleModel module;
-    SimulatedSerialPort port{clock, module};
-    SerialLink link{state, port, clock, prompts, parser};
-    ToolServices services{state, clock, prompts, parser, link};
+struct ConsoleRig : ServicesRig {
     QPointer<TestConsole> console;
 
     explicit ConsoleRig(const QString& mode = ConsoleTexts::GprsTransparentReturn,

@@ -30,7 +30,7 @@ class SerialLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
         parser.Walkers().Register(TaskCode::SerialChannelWrite,
-                                  [this] { answers << state.ReceivedFrame(); });
+                                  [this] { answers << parser.LastFrame(); });
         parser.Hooks().showReceived = [this] { frames << state.ReceivedFrame(); };
         state.LinkTask = TaskCode::SerialChannelWrite;
     }

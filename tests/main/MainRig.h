@@ -6,30 +6,13 @@
 #include "main/MainWindow.h"
 #include "model/ModuleModel.h"
 #include "protocol/ResponseParser.h"
-#include "support/ScriptedPrompts.h"
-#include "support/SimulatedSerialPort.h"
-#include "support/VirtualClock.h"
+#include "support/ServicesRig.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace mv47::test {
-
-// The tool's services on a virtual clock, scripted prompts and a port wired to a simulated
-// module (closed until OpenPort).
-struct ServicesRig {
-    VirtualClock clock;
-    SharedState state;
-    ScriptedPrompts prompts;
-    ResponseParser parser{state};
-    sim::ModuleModel module;
-    SimulatedSerialPort port{clock, module};
-    SerialLink link{state, port, clock, prompts, parser};
-    ToolServices services{state, clock, prompts, parser, link};
-
-    bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
-};
 
 // The main window on those services; the quit hook only counts.
 struct MainRig : ServicesRig {

@@ -6,8 +6,7 @@
 #include "protocol/CommandFrame.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
-#include "support/SimulatedSerialPort.h"
-#include "support/VirtualClock.h"
+#include "support/ServicesRig.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -31,18 +30,8 @@ struct WatchedPrompts : ScriptedPrompts {
 
 // What a settings page is handed in the tool: the tables, a virtual clock, scripted prompts and
 // a port wired to a simulated module (closed until OpenPort).
-struct PageRig {
-    VirtualClock clock;
-    SharedState state;
-    WatchedPrompts prompts;
-    ResponseParser parser{state};
-    sim::ModuleModel module;
-    SimulatedSerialPort port{clock, module};
-    SerialLink link{state, port, clock, prompts, parser};
-    ToolServices services{state, clock, prompts, parser, link};
-
+struct PageRig : BasicServicesRig<WatchedPrompts> {
     PageRig() { state.LinkTask = TaskCode::Connected; }
-    bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
 
     // A command the tool sent, with the time it went out.
     struct Sent {

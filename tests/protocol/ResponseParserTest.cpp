@@ -191,6 +191,19 @@ TEST_F(ResponseParserTest, AnswerForAnotherParameterFillsItsOwnSlot) {
     EXPECT_EQ(notified[TaskCode::SerialChannelQuery], 1);
 }
 
+// A walker may show a message box, whose event loop lets the next frame arrive: that frame must
+// be gathered from position 0 and survive the end of this parse.
+TEST_F(ResponseParserTest, BytesArrivingWhileAWalkerRunsStartTheirOwnFrame) {
+    state.LinkTask = TaskCode::AddressModeQuery;
+    parser.Walkers().Register(TaskCode::AddressModeQuery, [this] {
+        EXPECT_EQ(state.RxCount, 0);
+        state.GatherByte(0x4F);
+    });
+    Receive(ModeAnswer);
+    EXPECT_EQ(state.RxCount, 1);
+    EXPECT_EQ(state.RxBuffer[0], 0x4F);
+}
+
 TEST_F(ResponseParserTest, ConsoleTakesTheBytesAsUserData) {
     state.LinkTask = TaskCode::ConsoleReceive;
     Receive(ModeAnswer);
