@@ -6,6 +6,7 @@
 #include "main/LinkWiring.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
+#include "main/SetAll.h"
 #include "main/WizardFlow.h"
 #include "main/WizardIntroPage.h"
 #include "main/WizardModePage.h"
@@ -74,7 +75,7 @@ void WireConsole(MainWindow& window) {
          ChildWindows::OnClose::Destroy});
 }
 
-void WireFiles(MainWindow& window, WizardFlow& wizard) {
+FileCommands& WireFiles(MainWindow& window, WizardFlow& wizard) {
     FileCommands& files = window.Own(std::make_unique<FileCommands>(
         window.Services().state, window.Services().prompts,
         [&window](const QString& text) { window.SetPanelText(StatusPanelSource, text); }));
@@ -100,6 +101,22 @@ void WireFiles(MainWindow& window, WizardFlow& wizard) {
     window.Hooks().openFile = [&files] { files.Open(); };
     window.Hooks().saveFile = [&files] { files.Save(); };
     window.Hooks().saveFileAs = [&files] { files.SaveAs(); };
+    return files;
+}
+
+void WireSetAll(MainWindow& window, FileCommands& files) {
+    SetAllHooks hooks;
+    hooks.page = [&window](const QString& name) {
+        return window.Children().Get<SettingsPage>(name);
+    };
+    hooks.saveParamFile = [&files] { return files.SaveParamFile(); };
+    hooks.showWaitBox = [&window] { window.ShowWaitBox(); };
+    hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
+    SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), hooks));
+    window.Hooks().setAll = [&setAll] { setAll.Run(); };
+    // The stop question of the wait box ends the sending; the watchdog still counts out the
+    // unanswered item.
+    window.Hooks().waitBoxStopped = [&setAll] { setAll.StopSending(); };
 }
 
 // A port that goes away (an unplugged adapter) closes itself; the status bar says so at once,
@@ -117,7 +134,8 @@ void WireTool(MainWindow& window, const PortLister& listPorts) {
     WirePages(window);
     WizardFlow& wizard = WireWizard(window);
     WireConsole(window);
-    WireFiles(window, wizard);
+    FileCommands& files = WireFiles(window, wizard);
+    WireSetAll(window, files);
     WirePortLoss(window, window.Services().link.Port());
 }
 
