@@ -1,0 +1,159 @@
+// The whole tool on real time, the real serial port and the real mv47-sim behind a
+// pseudo-terminal: what a technician sees with a module on the bench.
+#include "SimulatorProcess.h"
+#include "ToolDriving.h"
+#include "core/SharedState.h"
+#include "core/StoreSlots.h"
+#include "link/ChangePortDialog.h"
+#include "link/SerialLink.h"
+#include "link/ToolServices.h"
+#include "main/AboutBox.h"
+#include "main/MainWindow.h"
+#include "main/ToolWiring.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtTimer.h"
+#include "protocol/ResponseParser.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace mv47::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+// Far above what each step needs (a few seconds at most), for a machine busy with other tests.
+constexpr int PatienceMs = 30000;
+
+// COM numbers in the nineties are aliases in each test's own port folder.
+constexpr int ReadFlowCom = 91;
+constexpr int ConsoleFlowCom = 92;
+
+// The tool as the application builds it, with scripted boxes that never block.
+struct RealTool {
+    SharedState state;
+    QtTimerFactory timers;
+    QtSerialPort port;
+    ScriptedPrompts prompts;
+    ResponseParser parser{state};
+    SerialLink link{state, port, timers, prompts, parser};
+    ToolServices services{state, timers, prompts, parser, link};
+    MainWindow window{services};
+    int quits = 0;
+
+    RealTool() {
+        window.Hooks().quit = [this] { ++quits; };
+        WireTool(window);
+    }
+
+    ConnectDialog* ConnectDialogShown() {
+        const bool shown = QTest::qWaitFor(
+            [this] { return Form1(window) != nullptr && Form1(window)->isVisible(); }, PatienceMs);
+        EXPECT_TRUE(shown) << "the connect dialog is up";
+        return shown ? Form1(window) : nullptr;
+    }
+    bool WaitForBox() {
+        return QTest::qWaitFor([this] { return !prompts.shown.empty(); }, PatienceMs);
+    }
+    QString FirstBox() const { return prompts.shown.empty() ? QString() : prompts.shown[0].text; }
+};
+
+TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
+    PortFolder ports;
+    ASSERT_TRUE(ports.IsValid());
+    SimulatorProcess simulator(ports.Path(), ReadFlowCom);
+    ASSERT_TRUE(simulator.WaitUntilReady()) << simulator.Failure().toStdString();
+
+    RealTool tool;
+    ConnectDialog* dialog = tool.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    Choose(*dialog, u"Combo1"_s, u"COM91"_s);
+    Choose(*dialog, u"Combo2"_s, u"9600"_s);
+    Choose(*dialog, u"Combo3"_s, u"N,8,1"_s);
+    Click(*dialog, u"Command1"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
+        },
+        PatienceMs))
+        << "the start-up read did not end";
+    EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM91 9600,N,8,1"_s);
+    EXPECT_EQ(tool.state.ParamStore[Slot::ModuleVersion], u"MV4701"_s);
+    EXPECT_EQ(OverviewText(tool.window, 2), u"MV4701"_s);
+    EXPECT_EQ(OverviewText(tool.window, 15), u"9600"_s);
+    EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
+
+    Trigger(tool.window, u"sSerial"_s);
+    QWidget* page = tool.window.Children().Get<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
+    Type(*page, u"Text4"_s, u"1234"_s);
+    Click(*page, u"Command3"_s);
+    ASSERT_TRUE(tool.WaitForBox());
+    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+
+    // The page and the store forget the values, so only the module's answers can bring them back.
+    tool.prompts.Clear();
+    tool.state.ParamStore[Slot::ApplicationMode].clear();
+    tool.state.ParamStore[Slot::TargetAddress].clear();
+    Choose(*page, u"Combo1"_s, u"GPRS透明回传"_s);
+    Click(*page, u"Command2"_s);
+    ASSERT_TRUE(tool.WaitForBox());
+    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数查询完成！"_s});
+    EXPECT_EQ(Shown(*page, u"Combo1"_s), u"GPRS透明固定"_s);
+    EXPECT_EQ(TextOf(*page, u"Text4"_s), u"1234"_s);
+}
+
+TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataWithTheModule) {
+    PortFolder ports;
+    ASSERT_TRUE(ports.IsValid());
+    SimulatorProcess simulator(ports.Path(), ConsoleFlowCom, {u"--data-mode"_s});
+    ASSERT_TRUE(simulator.WaitUntilReady()) << simulator.Failure().toStdString();
+    QTemporaryDir files;
+    ASSERT_TRUE(files.isValid());
+    const QString path = files.filePath(u"bench.MV47"_s);
+    ASSERT_TRUE(WriteParamFile(path, {{36, u"关闭"_s}, {38, u"GPRS透明回传"_s}}));
+
+    RealTool tool;
+    tool.prompts.fileAnswers.push_back(path);
+    ConnectDialog* dialog = tool.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog, u"Command2"_s);
+    EXPECT_EQ(tool.window.PanelText(2), u"参数来源：文件 bench"_s);
+
+    // The about box's picture leads to the change-port dialog.
+    tool.window.show();
+    AboutBox* about = tool.window.ShowAbout();
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(Find<QLabel>(*about, u"Image1"_s), Qt::LeftButton);
+    auto* changePort = tool.window.findChild<ChangePortDialog*>();
+    ASSERT_NE(changePort, nullptr);
+    EXPECT_TRUE(changePort->isVisible());
+    Choose(*changePort, u"Combo1"_s, u"COM92"_s);
+    Click(*changePort, u"Command1"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tool.window.PanelText(1) == u"已连接 COM92 9600,N,8,1"_s; }, PatienceMs));
+    EXPECT_FALSE(changePort->isVisible());
+
+    Trigger(tool.window, u"sTest"_s);
+    QWidget* console = tool.window.Children().Find(u"Form13"_s);
+    ASSERT_NE(console, nullptr);
+    Click(*console, u"Option1_0"_s); // HEX
+    Type(*console, u"Text2"_s, u"31 32 33"_s);
+    Click(*console, u"Command1"_s);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return TextOf(*console, u"Text3"_s) == u"31 32 33"_s; }, PatienceMs))
+        << "no echo shown";
+    const auto* log = Find<QPlainTextEdit>(*console, u"Text1"_s);
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->toPlainText().startsWith(u"接收("_s)) << log->toPlainText().toStdString();
+    EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
+}
+
+} // namespace
+} // namespace mv47::test

@@ -1,0 +1,245 @@
+// The whole tool as a technician uses it, against the module model on the virtual clock.
+#include "ToolRig.h"
+#include "core/StoreSlots.h"
+#include "main/SetAllRows.h"
+#include "main/WaitBox.h"
+#include "protocol/CommandFrame.h"
+
+#include <QCoreApplication>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+namespace mv47::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+QString IdOf(const QByteArray& frame) {
+    return QString::fromLatin1(frame.mid(8, 3).toHex().toUpper());
+}
+
+// The identifiers of the frames from `first` on that carry this command byte (1 write, 2 read).
+QStringList SentIds(const QList<QByteArray>& frames, qsizetype first, char command) {
+    QStringList ids;
+    for (qsizetype i = first; i < frames.size(); ++i) {
+        if (frames[i].size() > CommandByte && frames[i][CommandByte] == command)
+            ids << IdOf(frames[i]);
+    }
+    return ids;
+}
+
+bool WaitBoxUp(const MainWindow& window) {
+    return window.CurrentWaitBox() != nullptr && window.CurrentWaitBox()->isVisible();
+}
+
+TEST(ToolFlow, AutoDetectionFindsA38400BaudModuleAndTheReadFillsTheOverview) {
+    ToolRig rig;
+    rig.module.SetLine({38400, sim::Parity::None, 8, 1});
+    rig.module.SetValue(u"000D01", QByteArray::fromHex("012C"));
+    rig.module.SetValue(u"000F02", QByteArray::fromHex("09"));
+    rig.module.SetValue(u"000F03", QByteArray::fromHex("03E8"));
+
+    ConnectDialog* dialog = rig.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    for (const QString& list : {u"Combo1"_s, u"Combo2"_s, u"Combo3"_s})
+        Choose(*dialog, list, u"自动识别"_s);
+    Click(*dialog, u"Command1"_s);
+    EXPECT_EQ(dialog->windowTitle(), u"正在连接，请等待……"_s);
+
+    // Six baud rates below 38400 with six formats each come first: the module answers the 37th
+    // attempt, 37 seconds after the click.
+    rig.clock.Advance(36999);
+    EXPECT_EQ(rig.port.OpenAttempts().size(), 36);
+    EXPECT_TRUE(dialog->isVisible());
+    rig.clock.Advance(1);
+    const auto attempts = rig.port.OpenAttempts();
+    ASSERT_EQ(attempts.size(), 37);
+    EXPECT_EQ(attempts.front(), qMakePair(1, u"1200,N,8,1"_s));
+    EXPECT_EQ(attempts[6], qMakePair(1, u"2400,N,8,1"_s));
+    EXPECT_EQ(attempts.back(), qMakePair(1, u"38400,N,8,1"_s));
+    const qsizetype probes = rig.port.Written().size();
+
+    rig.clock.Advance(300); // the answer, the quiet line, Timer5
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(rig.window.PanelText(1), u"已连接 COM1 38400,N,8,1"_s);
+    EXPECT_TRUE(WaitBoxUp(rig.window));
+    EXPECT_TRUE(rig.IsOnScreen(u"Form4"_s));
+
+    rig.clock.Advance(10000);
+    EXPECT_FALSE(WaitBoxUp(rig.window));
+    EXPECT_TRUE(rig.prompts.shown.empty());
+    QStringList readOrder;
+    for (int index = 1; index <= 37; ++index)
+        readOrder << rig.state.ParamIdList[index];
+    EXPECT_EQ(SentIds(rig.port.Written(), probes, 2), readOrder) << "each item read once";
+    EXPECT_EQ(rig.port.Written().size() - probes, 37);
+    EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47"_s);
+    EXPECT_EQ(rig.port.OpenAttempts().size(), 37) << "no attempt after the answer";
+
+    EXPECT_EQ(OverviewText(rig.window, 2), u"MV4701"_s);
+    EXPECT_EQ(OverviewText(rig.window, 3), u"GPRS透明固定"_s);
+    EXPECT_EQ(OverviewText(rig.window, 32), u"1000"_s);
+    EXPECT_EQ(OverviewText(rig.window, 15), u"38400"_s);
+    EXPECT_EQ(OverviewText(rig.window, 16), u"N,8,1"_s);
+    EXPECT_EQ(OverviewText(rig.window, 17), u"主动模式"_s);
+    EXPECT_EQ(OverviewText(rig.window, 23), u"300"_s);
+}
+
+TEST(ToolFlow, OfflineEditsGoIntoTheParameterFileThatTheNextSessionOpens) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(u"SN012C.MV47"_s);
+    ASSERT_TRUE(WriteParamFile(path, {{1, u"MV4799"_s},
+                                      {29, u"300"_s},
+                                      {35, u"019200E,8,1"_s},
+                                      {36, u"开启"_s},
+                                      {37, u"7"_s},
+                                      {38, u"GPRS透明固定"_s},
+                                      {39, u"1000"_s},
+                                      {45, u"开启"_s}}));
+    {
+        ToolRig rig;
+        rig.prompts.fileAnswers.push_back(path);
+        ConnectDialog* dialog = rig.ConnectDialogShown();
+        ASSERT_NE(dialog, nullptr);
+        Click(*dialog, u"Command2"_s);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(rig.window.PanelText(1), u"未连接"_s);
+        EXPECT_EQ(rig.window.PanelText(2), u"参数来源：文件 SN012C"_s);
+        EXPECT_FALSE(rig.port.IsOpen());
+
+        EXPECT_EQ(OverviewText(rig.window, 2), u"MV4799"_s);
+        EXPECT_EQ(OverviewText(rig.window, 3), u"GPRS透明固定"_s);
+        EXPECT_EQ(OverviewText(rig.window, 32), u"1000"_s);
+        EXPECT_EQ(OverviewText(rig.window, 15), u"19200"_s);
+        EXPECT_EQ(OverviewText(rig.window, 16), u"E,8,1"_s);
+        EXPECT_EQ(OverviewText(rig.window, 18), u"7"_s);
+        EXPECT_EQ(OverviewText(rig.window, 8), u"开启"_s);
+
+        Trigger(rig.window, u"sSerialChannel"_s);
+        QWidget* serial = rig.Child<QWidget>(u"Form10"_s);
+        ASSERT_NE(serial, nullptr);
+        EXPECT_EQ(Shown(*serial, u"Combo2"_s), u"19200"_s);
+        EXPECT_EQ(Shown(*serial, u"Combo3"_s), u"E,8,1"_s);
+        EXPECT_TRUE(IsChecked(*serial, u"Option2"_s));
+        EXPECT_EQ(TextOf(*serial, u"Text1"_s), u"7"_s);
+
+        Trigger(rig.window, u"sSerial"_s);
+        QWidget* page = rig.Child<QWidget>(u"Form8"_s);
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(Shown(*page, u"Combo1"_s), u"GPRS透明固定"_s);
+        Type(*page, u"Text4"_s, u"2345"_s);
+        Click(*page, u"Command3"_s);
+        rig.clock.Advance(5000);
+        EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+        EXPECT_TRUE(rig.port.Written().isEmpty());
+        const QStringList lines = ParamFileLines(path);
+        EXPECT_TRUE(lines.contains(u"39=2345"_s)) << lines.join(u' ').toStdString();
+        EXPECT_TRUE(lines.contains(u"36=开启"_s));
+        EXPECT_TRUE(lines.contains(u"38=GPRS透明固定"_s));
+    }
+
+    ToolRig next;
+    next.prompts.fileAnswers.push_back(path);
+    ConnectDialog* dialog = next.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog, u"Command2"_s);
+    EXPECT_EQ(OverviewText(next.window, 32), u"2345"_s);
+    EXPECT_EQ(OverviewText(next.window, 18), u"7"_s);
+    Trigger(next.window, u"sSerial"_s);
+    QWidget* page = next.Child<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(Shown(*page, u"Combo1"_s), u"GPRS透明固定"_s);
+    EXPECT_EQ(TextOf(*page, u"Text4"_s), u"2345"_s);
+}
+
+TEST(ToolFlow, APageWriteReachesTheModuleAndAQueryShowsWhatTheModuleHolds) {
+    ToolRig rig;
+    rig.ConnectAndReadEverything();
+
+    Trigger(rig.window, u"sSerial"_s);
+    QWidget* page = rig.Child<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(rig.IsOnScreen(u"Form8"_s));
+    EXPECT_EQ(Shown(*page, u"Combo1"_s), u"GPRS透明回传"_s) << "the module's factory mode";
+    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
+    Type(*page, u"Text4"_s, u"1000"_s);
+    Click(*page, u"Command3"_s);
+    rig.clock.Advance(3000);
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+    EXPECT_EQ(rig.module.Value(u"000F02"), QByteArray::fromHex("09"));
+    EXPECT_EQ(rig.module.Value(u"000F03"), QByteArray::fromHex("03E8"));
+
+    // Someone set the module's serial channel to passive mode since the start-up read.
+    rig.module.SetValue(u"000E01", QByteArray::fromHex("01"));
+    rig.module.SetValue(u"000E02", QByteArray::fromHex("0007"));
+    rig.prompts.Clear();
+    Trigger(rig.window, u"sSerialChannel"_s);
+    QWidget* serial = rig.Child<QWidget>(u"Form10"_s);
+    ASSERT_NE(serial, nullptr);
+    EXPECT_TRUE(IsChecked(*serial, u"Option1"_s)) << "as read at start";
+    Click(*serial, u"Command2"_s);
+    rig.clock.Advance(3000);
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{u"参数读取完成！"_s});
+    EXPECT_TRUE(IsChecked(*serial, u"Option2"_s));
+    EXPECT_EQ(TextOf(*serial, u"Text1"_s), u"7"_s);
+    EXPECT_EQ(Shown(*serial, u"Combo2"_s), u"9600"_s);
+    EXPECT_EQ(Shown(*serial, u"Combo3"_s), u"N,8,1"_s);
+}
+
+TEST(ToolFlow, SetAllWritesEveryItemThenTheConsoleRemindsOnceAndExchangesData) {
+    ToolRig rig;
+    rig.ConnectAndReadEverything();
+
+    Trigger(rig.window, u"sBasic"_s);
+    QWidget* basic = rig.Child<QWidget>(u"Form9"_s);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_FALSE(IsChecked(*basic, u"Check1"_s));
+    Click(*basic, u"Check1"_s); // 话费查询, the one red control
+    Trigger(rig.window, u"sSetAll"_s);
+    EXPECT_TRUE(WaitBoxUp(rig.window));
+    rig.clock.Advance(10000);
+    EXPECT_FALSE(WaitBoxUp(rig.window));
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    QStringList setAllOrder;
+    for (const SetAllRow& row : SetAllRows())
+        setAllOrder << row.id;
+    EXPECT_EQ(SentIds(rig.port.Written(), 0, 1), setAllOrder);
+    EXPECT_EQ(rig.port.Written().size(), 33) << "every item answered at its first send";
+    EXPECT_EQ(rig.module.Value(u"000F09"), QByteArray::fromHex("01"));
+    EXPECT_EQ(rig.module.Value(u"000E00"), QByteArray::fromHex("0006")) << "the line is kept";
+    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], u"开启"_s);
+
+    rig.module.SetDataMode(true);
+    Trigger(rig.window, u"sTest"_s);
+    QCoreApplication::processEvents(); // the console's own activation after its first show
+    QWidget* console = rig.window.Children().Find(u"Form13"_s);
+    ASSERT_NE(console, nullptr);
+    EXPECT_EQ(rig.prompts.Messages(), (QStringList{u"您修改了参数，需要给模块重新上电！。"_s,
+                                                   u"模块WEB红色灯亮后再点击确定，谢谢！。"_s}));
+
+    rig.port.ClearWritten();
+    Click(*console, u"Option1_0"_s); // HEX
+    Type(*console, u"Text2"_s, u"31 32 33"_s);
+    Click(*console, u"Command1"_s);
+    rig.clock.Advance(500);
+    EXPECT_EQ(rig.port.Written(), QList<QByteArray>{"123"});
+    const auto* log = Find<QPlainTextEdit>(*console, u"Text1"_s);
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(log->toPlainText().split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{u"接收(12:00:00)：31 32 33"_s, u"发送(12:00:00)：31 32 33"_s}));
+    EXPECT_EQ(TextOf(*console, u"Text3"_s), u"31 32 33"_s);
+
+    // Closed and opened again: the reminder was shown once.
+    rig.window.Children().SubWindowOf(u"Form13"_s)->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    rig.prompts.Clear();
+    Trigger(rig.window, u"sTest"_s);
+    QCoreApplication::processEvents();
+    EXPECT_NE(rig.window.Children().Find(u"Form13"_s), nullptr);
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+}
+
+} // namespace
+} // namespace mv47::test
