@@ -71,21 +71,8 @@ if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
     exit 0
 fi
 
-scripts/setup.sh
 # Keyboard driving and the capture; "import" belongs to imagemagick.
-missing=()
-for package in xdotool imagemagick; do
-    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || missing+=("$package")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-    echo "Installing: ${missing[*]}"
-    sudo_cmd=()
-    if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/setup.sh xdotool imagemagick
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
 cmake --build "$build" --target mv47tool mv47-sim

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the tool and its tests need. Does nothing when all are present.
+# Installs the Debian packages the tool and its tests need, and any further packages named on
+# the command line. Does nothing when all are present.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
     libgtest-dev
     fonts-noto-cjk xvfb xauth
+    "$@"
 )
 
 missing=()
