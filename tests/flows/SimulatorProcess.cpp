@@ -2,6 +2,8 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <csignal>
+#include <sys/prctl.h>
 
 namespace mv47::test {
 
@@ -30,6 +32,8 @@ SimulatorProcess::SimulatorProcess(const QString& portFolder, int comNumber,
                           QStringLiteral("--port-dir"), portFolder};
     arguments += options;
     process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A test program that dies without unwinding (a crash, a timeout) takes the simulator along.
+    process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     process_.start(QStringLiteral(MV47_SIM_PROGRAM), arguments);
 }
 

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "main/SetAllRows.h"
 #include "main/WaitBox.h"
+#include "model/ModuleParameters.h"
 #include "protocol/CommandFrame.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,16 @@ QStringList SentIds(const QList<QByteArray>& frames, qsizetype first, char comma
             ids << IdOf(frames[i]);
     }
     return ids;
+}
+
+// Every parameter the module holds, by identifier ("000E00").
+QHash<QString, QByteArray> ModuleSettings(const sim::ModuleModel& module) {
+    QHash<QString, QByteArray> settings;
+    for (const sim::ParameterSpec& spec : sim::ParameterTable()) {
+        const QString id = QStringLiteral("%1").arg(spec.key, 6, 16, QChar(u'0')).toUpper();
+        settings.insert(id, module.Value(id));
+    }
+    return settings;
 }
 
 bool WaitBoxUp(const MainWindow& window) {
@@ -239,6 +250,52 @@ TEST(ToolFlow, SetAllWritesEveryItemThenTheConsoleRemindsOnceAndExchangesData) {
     QCoreApplication::processEvents();
     EXPECT_NE(rig.window.Children().Find(u"Form13"_s), nullptr);
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+}
+
+// What the tool reads from a module and writes back unchanged must leave the module as it was:
+// every page's query and set, then Set all, on a module far from its factory settings.
+TEST(ToolFlow, QueryAndSetOnEveryPageThenSetAllLeaveTheModuleAsItWas) {
+    ToolRig rig;
+    const std::pair<const char16_t*, const char*> settings[] = {
+        {u"000451", "01"}, {u"000452", "03"},       {u"000453", "02"},   {u"000454", "4F600000"},
+        {u"000801", "01"}, {u"000802", "0A000001"}, {u"000803", "1388"}, {u"000804", "04612E636E"},
+        {u"000805", "01"}, {u"00080E", "5A"},       {u"000D01", "012C"}, {u"000D03", "0000012C"},
+        {u"000E01", "01"}, {u"000E02", "0007"},     {u"000F02", "01"},   {u"000F04", "02"},
+        {u"000F05", "03"}, {u"000F06", "0A"},       {u"000F07", "02"},   {u"000F0A", "01"},
+        {u"000F0C", "01"}};
+    for (const auto& [id, value] : settings)
+        ASSERT_TRUE(rig.module.SetValue(id, QByteArray::fromHex(value))) << value;
+    rig.ConnectAndReadEverything();
+    const QHash<QString, QByteArray> before = ModuleSettings(rig.module);
+
+    const std::pair<QString, QString> pages[] = {{u"sSerial"_s, u"Form8"_s},
+                                                 {u"sBasic"_s, u"Form9"_s},
+                                                 {u"sSerialChannel"_s, u"Form10"_s},
+                                                 {u"sGPRSChannel"_s, u"Form11"_s},
+                                                 {u"sSMSChannel"_s, u"Form12"_s}};
+    for (const auto& [action, form] : pages) {
+        Trigger(rig.window, action);
+        QWidget* page = rig.window.Children().Find(form);
+        ASSERT_NE(page, nullptr) << form.toStdString();
+        Click(*page, u"Command2"_s);
+        rig.clock.Advance(10000);
+        Click(*page, u"Command3"_s);
+        rig.clock.Advance(20000);
+        EXPECT_EQ(rig.prompts.Messages().size(), 2) << form.toStdString();
+        EXPECT_EQ(rig.prompts.Messages().value(1), u"参数设置完成！"_s) << form.toStdString();
+        rig.prompts.Clear();
+    }
+    Trigger(rig.window, u"sSetAll"_s);
+    rig.clock.Advance(20000);
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_FALSE(WaitBoxUp(rig.window));
+
+    const QHash<QString, QByteArray> after = ModuleSettings(rig.module);
+    for (auto setting = before.begin(); setting != before.end(); ++setting) {
+        EXPECT_EQ(QString::fromLatin1(after.value(setting.key()).toHex()),
+                  QString::fromLatin1(setting.value().toHex()))
+            << setting.key().toStdString();
+    }
 }
 
 } // namespace
