@@ -109,7 +109,7 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     EXPECT_EQ(TextOf(*page, u"Text4"_s), u"1234"_s);
 }
 
-TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataWithTheModule) {
+TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataUntilTheModuleGoes) {
     PortFolder ports;
     ASSERT_TRUE(ports.IsValid());
     SimulatorProcess simulator(ports.Path(), ConsoleFlowCom, {u"--data-mode"_s});
@@ -151,7 +151,14 @@ TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataWithTheM
         << "no echo shown";
     const auto* log = Find<QPlainTextEdit>(*console, u"Text1"_s);
     ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(log->toPlainText().startsWith(u"接收("_s)) << log->toPlainText().toStdString();
+    EXPECT_EQ(log->toPlainText().split(u'\n', Qt::SkipEmptyParts),
+              (QStringList{u"接收(12:00:00)：31 32 33"_s, u"发送(12:00:00)：31 32 33"_s}));
+    EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
+
+    // The adapter is pulled: the status bar says so at once.
+    simulator.Stop();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return tool.window.PanelText(1) == u"未连接"_s; }, PatienceMs));
     EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
 }
 

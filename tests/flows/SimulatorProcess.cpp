@@ -38,6 +38,10 @@ SimulatorProcess::SimulatorProcess(const QString& portFolder, int comNumber,
 }
 
 SimulatorProcess::~SimulatorProcess() {
+    Stop();
+}
+
+void SimulatorProcess::Stop() {
     if (process_.state() == QProcess::NotRunning)
         return;
     process_.terminate();

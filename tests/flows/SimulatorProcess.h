@@ -37,6 +37,8 @@ public:
     // Waits for the program's "COM<n> <tty>" line; false with Failure() set when it does not come.
     bool WaitUntilReady(int timeoutMs = 10000);
     QString Failure() const { return failure_; }
+    // Ends the program as pulling the adapter would: its line goes away.
+    void Stop();
 
 private:
     QProcess process_;
