@@ -1,17 +1,13 @@
 #include "console/GbText.h"
 
 #include "console/HexText.h"
+#include "core/Gbk.h"
 
 #include <QByteArray>
-#include <QStringDecoder>
-#include <QStringEncoder>
 
 namespace mv47::GB2312 {
 
 namespace {
-
-// Code page 936 as the converter library names it.
-constexpr const char* CodePage936 = "GBK";
 
 constexpr quint8 FirstGbLead = 0xA1;
 constexpr quint8 LastGbLead = 0xF7;
@@ -20,21 +16,19 @@ constexpr quint8 LastGbTrail = 0xFE;
 
 // The code page 936 bytes of `text`; false when the converter is unavailable.
 bool EncodeCodePage936(QStringView text, QByteArray& bytes) {
-    QStringEncoder encoder(CodePage936);
-    if (!encoder.isValid()) {
+    if (!GbkAvailable()) {
         return false;
     }
-    bytes = encoder.encode(text);
+    bytes = ToGbk(text);
     return true;
 }
 
 // The text of code page 936 bytes; false when the converter is unavailable.
 bool DecodeCodePage936(QByteArrayView bytes, QString& text) {
-    QStringDecoder decoder(CodePage936, QStringConverter::Flag::Stateless);
-    if (!decoder.isValid()) {
+    if (!GbkAvailable()) {
         return false;
     }
-    text = decoder.decode(bytes);
+    text = FromGbk(bytes);
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "files/Gbk.h"
+#include "core/Gbk.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -18,10 +18,12 @@ bool IsLeadByte(char byte) {
 } // namespace
 
 bool GbkAvailable() {
-    return QStringEncoder(GbkName).isValid() && QStringDecoder(GbkName).isValid();
+    static const bool available =
+        QStringEncoder(GbkName).isValid() && QStringDecoder(GbkName).isValid();
+    return available;
 }
 
-QByteArray ToGbk(const QString& text) {
+QByteArray ToGbk(QStringView text) {
     QStringEncoder encoder(GbkName, QStringConverter::Flag::Stateless);
     return encoder.encode(text);
 }

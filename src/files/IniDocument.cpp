@@ -1,6 +1,6 @@
 #include "files/IniDocument.h"
 
-#include "files/Gbk.h"
+#include "core/Gbk.h"
 
 namespace mv47 {
 

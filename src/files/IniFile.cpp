@@ -1,7 +1,7 @@
 #include "files/IniFile.h"
 
+#include "core/Gbk.h"
 #include "files/FileTexts.h"
-#include "files/Gbk.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
 #include "files/IniDocument.h"
-#include "files/Gbk.h"
+#include "core/Gbk.h"
 
 #include "FileTestSupport.h"
 
