@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "main/ClickFilter.h"
 #include "main/MainTexts.h"
+#include "pages/ApplicationModeFields.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ValueCodec.h"
 
@@ -20,20 +21,6 @@ const QColor ValueColour(0, 192, 0);
 
 // The boxes that only some settings show, each with its caption.
 constexpr int ConditionalBoxes[] = {32, 4, 5, 6, 7, 33, 18, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31};
-
-// Application modes by code, and the boxes each group shows.
-constexpr int TargetAddressModes[] = {0, 9, 6}; // GPRS透明回传, GPRS透明固定, 并存透明传输
-constexpr int SmartModes[] = {1, 8};            // GPRS透明智能, GPRS透明智能2
-constexpr int SmsModes[] = {4};                 // 短信透明传输
-
-template <std::size_t N> bool IsModeOf(const QString& mode, const int (&codes)[N]) {
-    const QStringList names = ApplicationModeNames();
-    for (int code : codes) {
-        if (code < names.size() && !names[code].isEmpty() && names[code] == mode)
-            return true;
-    }
-    return false;
-}
 
 QGroupBox* AddFrame(QVBoxLayout* page, const QString& name, const QString& title,
                     QGridLayout*& grid) {
@@ -180,16 +167,21 @@ void OverviewPage::UpdataChange() {
 
 void OverviewPage::FillApplicationMode() {
     Fill(3, Slot::ApplicationMode);
-    const QString mode = BoxText(3);
-    if (IsModeOf(mode, TargetAddressModes)) {
+    switch (FieldsOfMode(BoxText(3))) {
+    case ModeFields::TargetAddress:
         ShowAndFill(32, Slot::TargetAddress);
-    } else if (IsModeOf(mode, SmartModes)) {
+        break;
+    case ModeFields::SmartAddress:
         ShowAndFill(4, Slot::AddressType);
         ShowAndFill(5, Slot::AddressLength);
         ShowAndFill(6, Slot::StartPosition);
         ShowAndFill(7, Slot::GroupMaximum);
-    } else if (IsModeOf(mode, SmsModes)) {
+        break;
+    case ModeFields::DefaultPhone:
         ShowAndFill(33, Slot::DefaultPhone);
+        break;
+    case ModeFields::None:
+        break;
     }
 }
 

@@ -9,27 +9,11 @@ namespace mv47 {
 
 namespace {
 
-constexpr WizardMode Modes[] = {
-    {u"GPRS透明回传", ModeFields::TargetAddress}, {u"GPRS透明固定", ModeFields::TargetAddress},
-    {u"GPRS透明智能", ModeFields::SmartAddress},  {u"GPRS透明智能2", ModeFields::SmartAddress},
-    {u"GPRS格式传输", ModeFields::None},          {u"GPRS大包传输", ModeFields::None},
-    {u"短信透明传输", ModeFields::DefaultPhone},  {u"短信格式传输", ModeFields::None},
-    {u"并存透明传输", ModeFields::TargetAddress}, {u"并存格式传输", ModeFields::None},
-};
-
 constexpr int PhoneLength = 11;
 constexpr quint32 WordMaximum = 0xFFFF;
 constexpr quint32 ByteMaximum = 0xFF;
 constexpr quint32 LowestServerPort = 1000;
 const QString UnspecifiedAddress = QStringLiteral("0.0.0.0");
-
-const WizardMode* FindMode(const QString& name) {
-    for (const WizardMode& mode : Modes) {
-        if (mode.name == name)
-            return &mode;
-    }
-    return nullptr;
-}
 
 // A decimal number from `minimum` to `maximum`; a text that is no number is out of range.
 bool InRange(const QString& text, quint32 minimum, quint32 maximum) {
@@ -50,31 +34,14 @@ WriteItem ServerTypeItem(quint8 code) {
 
 } // namespace
 
-std::span<const WizardMode> WizardModes() {
-    return Modes;
-}
-
 QStringList WizardModeNames() {
-    QStringList names;
-    for (const WizardMode& mode : Modes)
-        names << mode.name.toString();
-    return names;
-}
-
-QStringList WizardAddressTypeNames() {
-    return {QStringLiteral("HEX"), QStringLiteral("ASC"), QStringLiteral("BCD")};
-}
-
-ModeFields FieldsOfMode(const QString& name) {
-    const WizardMode* mode = FindMode(name);
-    return mode ? mode->fields : ModeFields::None;
+    return ModeListEntries({0, 9, 1, 8, 2, 3, 4, 5, 6, 7});
 }
 
 std::optional<QString> CheckModeEntries(const ModeEntries& entries) {
-    const WizardMode* mode = FindMode(entries.mode);
-    if (!mode)
+    if (!ApplicationModeCodes().CodeOf(entries.mode))
         return WizardTexts::NoModeChosen;
-    switch (mode->fields) {
+    switch (FieldsOfMode(entries.mode)) {
     case ModeFields::TargetAddress:
         if (!InRange(entries.targetAddress, 0, WordMaximum))
             return WizardTexts::TargetAddressRange;

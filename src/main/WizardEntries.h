@@ -1,35 +1,22 @@
 #pragma once
 
+#include "pages/ApplicationModeFields.h"
 #include "pages/SettingsPage.h"
 #include "protocol/CommandFrame.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <optional>
-#include <span>
 
 namespace mv47 {
 
 // What the setup wizard's two entry windows hold, how their entries are checked and which write
 // items they give. Kept apart from the windows so the rules read (and test) as plain tables.
 
-// The fields of Form6 that a mode shows besides the mode list.
-enum class ModeFields { None, TargetAddress, SmartAddress, DefaultPhone };
-
-struct WizardMode {
-    QStringView name;
-    ModeFields fields;
-};
-
-// The ten modes in the wizard's list order (the order of the codes 0, 9, 1, 8, 2, ...).
-std::span<const WizardMode> WizardModes();
+// The ten modes in the wizard's list order (the order of the codes 0, 9, 1, 8, 2, ...). Which
+// fields of Form6 a mode shows is FieldsOfMode (pages/ApplicationModeFields.h).
 QStringList WizardModeNames();
-// The address types in list order: "HEX", "ASC", "BCD".
-QStringList WizardAddressTypeNames();
-// The fields of a mode; None for a name that is no mode.
-ModeFields FieldsOfMode(const QString& name);
 
 // The longest main domain whose write still fits in one command frame (length byte + characters).
 inline constexpr int MaxDomainLength = FrameBufferSize - ValueStart - 1;

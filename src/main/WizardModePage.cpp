@@ -1,6 +1,5 @@
 #include "main/WizardModePage.h"
 
-#include "core/StoreSlots.h"
 #include "main/WizardTexts.h"
 #include "pages/PageWidgets.h"
 
@@ -26,7 +25,7 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     intro->setWordWrap(true);
 
     combo1_ = MakeDropDownList(QStringLiteral("Combo1"), WizardModeNames(), frame);
-    combo2_ = MakeDropDownList(QStringLiteral("Combo2"), WizardAddressTypeNames(), frame);
+    combo2_ = MakeDropDownList(QStringLiteral("Combo2"), AddressTypeListEntries(), frame);
     combo1_->setCurrentIndex(-1);
     combo2_->setCurrentIndex(-1);
     text1_ = MakeCentredEdit(QStringLiteral("Text1"), frame);
@@ -49,9 +48,9 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
         MakeCaption(QStringLiteral("Label6"), WizardTexts::GroupMaximum, text3_, frame);
     QLabel* label7 =
         MakeCaption(QStringLiteral("Label7"), WizardTexts::DefaultPhone, text5_, frame);
-    targetGroup_ = {label2, text4_};
-    smartGroup_ = {label3, combo2_, label4, text1_, label5, text2_, label6, text3_};
-    phoneGroup_ = {label7, text5_};
+    fieldGroups_ = {{label2, text4_},
+                    {label3, combo2_, label4, text1_, label5, text2_, label6, text3_},
+                    {label7, text5_}};
 
     auto* grid = new QGridLayout;
     grid->addWidget(label1, 0, 0);
@@ -83,21 +82,11 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
 }
 
 void WizardModePage::ShowFieldsForMode() {
-    const ModeFields fields = FieldsOfMode(combo1_->currentText());
-    SetShown(targetGroup_, fields == ModeFields::TargetAddress);
-    SetShown(smartGroup_, fields == ModeFields::SmartAddress);
-    SetShown(phoneGroup_, fields == ModeFields::DefaultPhone);
+    ShowFieldsOfMode(combo1_->currentText(), fieldGroups_);
 }
 
 void WizardModePage::ShowData() {
-    const TextTable& store = state_.ParamStore;
-    SelectEntry(combo1_, store[Slot::ApplicationMode]);
-    SelectEntry(combo2_, store[Slot::AddressType]);
-    text1_->setText(store[Slot::AddressLength]);
-    text2_->setText(store[Slot::StartPosition]);
-    text3_->setText(store[Slot::GroupMaximum]);
-    text4_->setText(store[Slot::TargetAddress]);
-    text5_->setText(store[Slot::DefaultPhone]);
+    FillModeControls({combo1_, combo2_, text1_, text2_, text3_, text4_, text5_}, state_.ParamStore);
 }
 
 ModeEntries WizardModePage::Entries() const {

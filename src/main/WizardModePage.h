@@ -38,9 +38,7 @@ private:
     QLineEdit* text3_ = nullptr;  // group maximum
     QLineEdit* text4_ = nullptr;  // target address
     QLineEdit* text5_ = nullptr;  // default phone number
-    QList<QWidget*> targetGroup_;
-    QList<QWidget*> smartGroup_;
-    QList<QWidget*> phoneGroup_;
+    ModeFieldGroups fieldGroups_;
 };
 
 } // namespace mv47

@@ -17,30 +17,6 @@ namespace {
 
 namespace Texts = PageTexts::AddressMode;
 
-// The fields a mode shows besides the mode list.
-enum class ModeFields { None, TargetAddress, SmartAddress, DefaultPhone };
-
-struct ModeEntry {
-    QStringView name;
-    ModeFields fields;
-};
-
-constexpr ModeEntry Modes[] = {
-    {u"GPRS透明固定", ModeFields::TargetAddress}, {u"GPRS透明回传", ModeFields::TargetAddress},
-    {u"GPRS透明智能", ModeFields::SmartAddress},  {u"GPRS透明智能2", ModeFields::SmartAddress},
-    {u"GPRS格式传输", ModeFields::None},          {u"GPRS大包传输", ModeFields::None},
-    {u"短信透明传输", ModeFields::DefaultPhone},  {u"短信格式传输", ModeFields::None},
-    {u"并存透明传输", ModeFields::TargetAddress}, {u"并存格式传输", ModeFields::None},
-};
-
-ModeFields FieldsOf(const QString& modeName) {
-    for (const ModeEntry& mode : Modes) {
-        if (mode.name == modeName)
-            return mode.fields;
-    }
-    return ModeFields::None;
-}
-
 // The code of a name as decimal text ("0".."9"); an unknown name has none.
 QString CodeText(const CodeTable& table, const QString& name) {
     const std::optional<quint8> code = table.CodeOf(name);
@@ -50,14 +26,7 @@ QString CodeText(const CodeTable& table, const QString& name) {
 } // namespace
 
 QStringList AddressModePage::ModeEntries() {
-    QStringList names;
-    for (const ModeEntry& mode : Modes)
-        names << mode.name.toString();
-    return names;
-}
-
-QStringList AddressModePage::AddressTypeEntries() {
-    return {QStringLiteral("HEX"), QStringLiteral("ASC"), QStringLiteral("BCD")};
+    return ModeListEntries({9, 0, 1, 8, 2, 3, 4, 5, 6, 7});
 }
 
 AddressModePage::AddressModePage(const ToolServices& services, QWidget* parent)
@@ -66,36 +35,39 @@ AddressModePage::AddressModePage(const ToolServices& services, QWidget* parent)
     frame->setObjectName(QStringLiteral("Frame1"));
 
     combo1_ = MakeDropDownList(QStringLiteral("Combo1"), ModeEntries(), frame);
-    combo2_ = MakeDropDownList(QStringLiteral("Combo2"), AddressTypeEntries(), frame);
+    combo2_ = MakeDropDownList(QStringLiteral("Combo2"), AddressTypeListEntries(), frame);
     text1_ = MakeCentredEdit(QStringLiteral("Text1"), frame);
     text2_ = MakeCentredEdit(QStringLiteral("Text2"), frame);
     text3_ = MakeCentredEdit(QStringLiteral("Text3"), frame);
     text4_ = MakeCentredEdit(QStringLiteral("Text4"), frame);
     text5_ = MakeCentredEdit(QStringLiteral("Text5"), frame);
     QLabel* label1 = MakeCaption(QStringLiteral("Label1"), Texts::ModeCaption, combo1_, frame);
-    label2_ = MakeCaption(QStringLiteral("Label2"), Texts::TargetAddress, text4_, frame);
-    label3_ = MakeCaption(QStringLiteral("Label3"), Texts::AddressType, combo2_, frame);
-    label4_ = MakeCaption(QStringLiteral("Label4"), Texts::AddressLength, text1_, frame);
-    label5_ = MakeCaption(QStringLiteral("Label5"), Texts::StartPosition, text2_, frame);
-    label6_ = MakeCaption(QStringLiteral("Label6"), Texts::GroupMaximum, text3_, frame);
-    label7_ = MakeCaption(QStringLiteral("Label7"), Texts::DefaultPhone, text5_, frame);
+    QLabel* label2 = MakeCaption(QStringLiteral("Label2"), Texts::TargetAddress, text4_, frame);
+    QLabel* label3 = MakeCaption(QStringLiteral("Label3"), Texts::AddressType, combo2_, frame);
+    QLabel* label4 = MakeCaption(QStringLiteral("Label4"), Texts::AddressLength, text1_, frame);
+    QLabel* label5 = MakeCaption(QStringLiteral("Label5"), Texts::StartPosition, text2_, frame);
+    QLabel* label6 = MakeCaption(QStringLiteral("Label6"), Texts::GroupMaximum, text3_, frame);
+    QLabel* label7 = MakeCaption(QStringLiteral("Label7"), Texts::DefaultPhone, text5_, frame);
+    fieldGroups_ = {{label2, text4_},
+                    {label3, combo2_, label4, text1_, label5, text2_, label6, text3_},
+                    {label7, text5_}};
 
     // Target address, address type and default phone number share one place: at most one of
     // them shows at a time.
     auto* grid = new QGridLayout(frame);
     grid->addWidget(label1, 0, 0);
     grid->addWidget(combo1_, 0, 1);
-    grid->addWidget(label2_, 1, 0);
+    grid->addWidget(label2, 1, 0);
     grid->addWidget(text4_, 1, 1);
-    grid->addWidget(label3_, 1, 0);
+    grid->addWidget(label3, 1, 0);
     grid->addWidget(combo2_, 1, 1);
-    grid->addWidget(label7_, 1, 0);
+    grid->addWidget(label7, 1, 0);
     grid->addWidget(text5_, 1, 1);
-    grid->addWidget(label4_, 2, 0);
+    grid->addWidget(label4, 2, 0);
     grid->addWidget(text1_, 2, 1);
-    grid->addWidget(label5_, 3, 0);
+    grid->addWidget(label5, 3, 0);
     grid->addWidget(text2_, 3, 1);
-    grid->addWidget(label6_, 4, 0);
+    grid->addWidget(label6, 4, 0);
     grid->addWidget(text3_, 4, 1);
     grid->setRowStretch(5, 1);
     AddContent(frame);
@@ -118,22 +90,12 @@ void AddressModePage::OnModeSelected() {
 }
 
 void AddressModePage::ShowFieldsForMode() {
-    const ModeFields fields = FieldsOf(combo1_->currentText());
-    SetShown({label2_, text4_}, fields == ModeFields::TargetAddress);
-    SetShown({label3_, combo2_, label4_, text1_, label5_, text2_, label6_, text3_},
-             fields == ModeFields::SmartAddress);
-    SetShown({label7_, text5_}, fields == ModeFields::DefaultPhone);
+    ShowFieldsOfMode(combo1_->currentText(), fieldGroups_);
 }
 
 void AddressModePage::FillFromStore() {
-    const TextTable& store = State().ParamStore;
-    SelectEntry(combo1_, store[Slot::ApplicationMode]);
-    SelectEntry(combo2_, store[Slot::AddressType]);
-    text1_->setText(store[Slot::AddressLength]);
-    text2_->setText(store[Slot::StartPosition]);
-    text3_->setText(store[Slot::GroupMaximum]);
-    text4_->setText(store[Slot::TargetAddress]);
-    text5_->setText(store[Slot::DefaultPhone]);
+    FillModeControls({combo1_, combo2_, text1_, text2_, text3_, text4_, text5_},
+                     State().ParamStore);
 }
 
 QStringList AddressModePage::QueryIdentifiers() const {
@@ -146,7 +108,7 @@ QList<WriteItem> AddressModePage::WriteItems() {
     const QString mode = combo1_->currentText();
     QList<WriteItem> items{{QStringLiteral("000F02"), CodeText(ApplicationModeCodes(), mode),
                             Slot::ApplicationMode, mode}};
-    switch (FieldsOf(mode)) {
+    switch (FieldsOfMode(mode)) {
     case ModeFields::TargetAddress:
         items.append(
             {QStringLiteral("000F03"), text4_->text(), Slot::TargetAddress, text4_->text()});

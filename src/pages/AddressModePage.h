@@ -1,9 +1,9 @@
 #pragma once
 
+#include "pages/ApplicationModeFields.h"
 #include "pages/SettingsPage.h"
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 
 namespace mv47 {
@@ -17,8 +17,6 @@ public:
 
     // The ten modes in list order (not code order).
     static QStringList ModeEntries();
-    // The address types in list order (not code order).
-    static QStringList AddressTypeEntries();
 
 protected:
     void FillFromStore() override;
@@ -37,12 +35,7 @@ private:
     QLineEdit* text3_ = nullptr;  // group maximum
     QLineEdit* text4_ = nullptr;  // target address
     QLineEdit* text5_ = nullptr;  // default phone number
-    QLabel* label2_ = nullptr;    // "目标地址："
-    QLabel* label3_ = nullptr;    // "地址类型："
-    QLabel* label4_ = nullptr;    // "地址  长度："
-    QLabel* label5_ = nullptr;    // "开始位置："
-    QLabel* label6_ = nullptr;    // "组内最大数："
-    QLabel* label7_ = nullptr;    // "默认手机号："
+    ModeFieldGroups fieldGroups_;
 };
 
 } // namespace mv47
