@@ -4,6 +4,7 @@
 #include "main/WizardTexts.h"
 #include "protocol/CodeTables.h"
 #include "protocol/NumberText.h"
+#include "protocol/ValueCodec.h"
 
 namespace mv47 {
 
@@ -13,7 +14,6 @@ constexpr int PhoneLength = 11;
 constexpr quint32 WordMaximum = 0xFFFF;
 constexpr quint32 ByteMaximum = 0xFF;
 constexpr quint32 LowestServerPort = 1000;
-const QString UnspecifiedAddress = QStringLiteral("0.0.0.0");
 
 // A decimal number from `minimum` to `maximum`; a text that is no number is out of range.
 bool InRange(const QString& text, quint32 minimum, quint32 maximum) {
@@ -101,7 +101,7 @@ std::optional<QString> CheckServerEntries(const ServerEntries& entries) {
         return WizardTexts::MainIpEmpty;
     if (!InRange(entries.mainPort, LowestServerPort, WordMaximum))
         return WizardTexts::MainPortRange;
-    if (entries.mainDomain.isEmpty() && entries.mainIp == UnspecifiedAddress)
+    if (entries.mainDomain.isEmpty() && entries.mainIp == NoServerAddress)
         return WizardTexts::MainDomainEmpty;
     return std::nullopt;
 }

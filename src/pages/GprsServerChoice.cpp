@@ -48,7 +48,7 @@ void AppendPublicServer1(QList<WriteItem>& items, const GprsChannelValues& v) {
     items.append({QStringLiteral("000813"), MakerServerText, Slot::ServerType, MakerServerText});
     items.append({QStringLiteral("000801"), v.networkMode, Slot::NetworkMode, v.networkMode});
     items.append(Unstored(QStringLiteral("000805"), SingleChannel()));
-    items.append(Unstored(QStringLiteral("000802"), PublicServerAddress));
+    items.append(Unstored(QStringLiteral("000802"), NoServerAddress.toString()));
     items.append(Unstored(QStringLiteral("000803"), QString::number(port)));
     items.append(
         {QStringLiteral("000804"), PublicServer1Host, Slot::MainDomain, PublicServer1Host});
@@ -59,7 +59,7 @@ void AppendPublicServer2(QList<WriteItem>& items) {
     items.append({QStringLiteral("000813"), type, Slot::ServerType, type});
     items.append(Unstored(QStringLiteral("000801"), Tcp()));
     items.append(Unstored(QStringLiteral("000805"), SingleChannel()));
-    items.append(Unstored(QStringLiteral("000802"), PublicServerAddress));
+    items.append(Unstored(QStringLiteral("000802"), NoServerAddress.toString()));
     items.append(Unstored(QStringLiteral("000803"), QString::number(PublicServer2Port)));
     items.append(
         {QStringLiteral("000804"), PublicServer2Host, Slot::MainDomain, PublicServer2Host});

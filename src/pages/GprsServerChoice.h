@@ -11,12 +11,6 @@ namespace mv47 {
 // maker's two public servers, for which fixed network settings are written.
 enum class ServerChoice { OwnServer, PublicServer1, PublicServer2 };
 
-// The fixed network settings of the maker's servers.
-inline constexpr int PublicServer1TcpPort = 10000;
-inline constexpr int PublicServer1UdpPort = 20000;
-inline constexpr int PublicServer2Port = 2573;
-inline const QString PublicServerAddress = QStringLiteral("0.0.0.0");
-
 // The server choice a server-type text of the store stands for: "岚蔚" public server 2, "自建"
 // the own server, any other text (the derived "MV47服务器" and an empty slot included) public
 // server 1.

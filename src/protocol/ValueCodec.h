@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <array>
 #include <optional>
 
@@ -16,6 +17,13 @@ namespace mv47 {
 // server-type rule.
 extern const QString PublicServer1Host;
 extern const QString PublicServer2Host;
+// The ports of the maker's public servers: server 1 takes TCP and UDP on ports of their own,
+// server 2 one port (which the server-type rule also recognises as a backup port).
+inline constexpr quint16 PublicServer1TcpPort = 10000;
+inline constexpr quint16 PublicServer1UdpPort = 20000;
+inline constexpr quint16 PublicServer2Port = 2573;
+// The server address the module holds for a public server, reached by its host name instead.
+inline constexpr QStringView NoServerAddress = u"0.0.0.0";
 
 // Display text of the server type derived by the server-type rule (never sent as a code).
 extern const QString MakerServerText;

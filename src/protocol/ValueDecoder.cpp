@@ -16,13 +16,6 @@ constexpr int HexAnswerBytes = 4;
 constexpr int PhoneBytes = 6;
 constexpr int VersionBytes = 6;
 
-// The public server 1 settings as the module holds them: own-server type, no address, the maker's
-// host and its TCP or UDP port on the main channel, or its port on the backup channel.
-constexpr quint32 PublicServer1TcpPort = 10000;
-constexpr quint32 PublicServer1UdpPort = 20000;
-constexpr quint32 PublicServer1BackupPort = 2573;
-constexpr QStringView NoAddress = u"0.0.0.0";
-
 QString HexText(QByteArrayView bytes) {
     QString text;
     for (const char byte : bytes)
@@ -101,15 +94,18 @@ bool IsPortNumber(const QString& text, quint32 port) {
     return ParseDecimal(text, 0xFFFF) == port;
 }
 
-// Public server 1 is an own-server setting to the module; it is recognised from the store as it
-// stands when the main domain has been decoded. Slots that are not numbers do not match.
+// Public server 1 is an own-server setting to the module: no address, the maker's first host and
+// its TCP or UDP port on the main channel, or the maker's other port on the backup channel. It is
+// recognised from the store as it stands when the main domain has been decoded. Slots that are
+// not numbers do not match.
 void ApplyServerTypeRule(TextTable& store) {
-    if (store[Slot::MainServerIp] != NoAddress || store[Slot::MainDomain] != PublicServer1Host)
+    if (store[Slot::MainServerIp] != NoServerAddress ||
+        store[Slot::MainDomain] != PublicServer1Host)
         return;
     const QString& mainPort = store[Slot::MainServerPort];
     if (IsPortNumber(mainPort, PublicServer1TcpPort) ||
         IsPortNumber(mainPort, PublicServer1UdpPort) ||
-        IsPortNumber(store[Slot::BackupServerPort], PublicServer1BackupPort))
+        IsPortNumber(store[Slot::BackupServerPort], PublicServer2Port))
         store[Slot::ServerType] = MakerServerText;
 }
 
