@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/GroupNumber.h"
+#include "pages/GroupNumberBox.h"
 #include "pages/IdentityChange.h"
 #include "pages/PageWidgets.h"
 #include "protocol/CodeTables.h"
@@ -216,19 +217,10 @@ QStringList GprsChannelPage::QueryIdentifiers() const {
             QStringLiteral("000808")};
 }
 
-QString GprsChannelPage::TakeGroupNumber() {
-    const GroupNumberConversion conversion = GroupNumberFromBox(text3_->text());
-    if (conversion.outOfRange) {
-        text3_->setText(QStringLiteral("0"));
-        Services().prompts.Message(Texts::GroupNumberOutOfRange);
-    }
-    return conversion.hexDigits;
-}
-
 QList<WriteItem> GprsChannelPage::WriteItems() {
     GprsChannelValues values;
     values.identityAddress = text1_->text();
-    values.groupNumberHex = TakeGroupNumber();
+    values.groupNumberHex = TakeGroupNumberBox(*text3_, Services().prompts);
     values.heartbeatTime = text4_->text();
     values.failureCount = text5_->text();
     values.registerFailures = text13_->text();

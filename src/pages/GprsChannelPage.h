@@ -45,8 +45,6 @@ private:
     // An option became selected: its fields, its colour red and the other two normal.
     void OnServerSelected(ServerChoice choice);
     void ShowFieldsFor(ServerChoice choice);
-    // Converts the group number box, telling the user and showing 0 when it is out of range.
-    QString TakeGroupNumber();
 
     QLineEdit* text1_ = nullptr;      // identity address
     QLineEdit* text2_ = nullptr;      // internal code (read-only)
