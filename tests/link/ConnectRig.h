@@ -6,17 +6,13 @@
 #include "link/ToolServices.h"
 #include "model/ModuleModel.h"
 #include "protocol/ResponseParser.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SentFrames.h"
 #include "support/SimulatedSerialPort.h"
 #include "support/VirtualClock.h"
 
 #include <QHash>
-#include <ostream>
-
-// Readable failure output for the texts the tests compare.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace mv47::test {
 
@@ -63,7 +59,7 @@ struct ConnectRig {
     QStringList SentIds() const {
         QStringList ids;
         for (const auto& call : port.writes)
-            ids << QString::fromLatin1(call.bytes.mid(8, 3).toHex().toUpper());
+            ids << IdOf(call.bytes);
         return ids;
     }
 };

@@ -10,6 +10,8 @@
 #include "pages/SerialChannelPage.h"
 #include "pages/SmsChannelPage.h"
 #include "protocol/CommandFrame.h"
+#include "support/SentFrames.h"
+#include "support/WriteListing.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -76,13 +78,6 @@ const StoredItem Stored[] = {
 };
 constexpr int ItemTotal = int(std::size(Stored));
 
-QString ValueBytesOf(const QByteArray& frame) {
-    return QString::fromLatin1(frame.mid(ValueStart).toHex(' ').toUpper());
-}
-QString IdOf(const QByteArray& frame) {
-    return QString::fromLatin1(frame.mid(8, 3).toHex().toUpper());
-}
-
 // Set all on the tool's services, with the five settings pages built on first use (as the main
 // window builds them, hidden) and a real wait box whose stop reaches Set all.
 struct SetAllRig : ServicesRig {
@@ -139,20 +134,8 @@ struct SetAllRig : ServicesRig {
     }
 
     // The frames written while the clock runs `ms` forward, with their times.
-    struct Sent {
-        qint64 at = 0;
-        QByteArray frame;
-    };
-    std::vector<Sent> Run(qint64 ms) {
-        std::vector<Sent> log;
-        for (qint64 step = 0; step < ms; ++step) {
-            const qsizetype before = port.Written().size();
-            clock.Advance(1);
-            for (qsizetype i = before; i < port.Written().size(); ++i)
-                log.push_back({clock.Now(), port.Written()[i]});
-        }
-        return log;
-    }
+    using Sent = SentFrame;
+    std::vector<Sent> Run(qint64 ms) { return RunLogged(clock, port, ms); }
 
     // Controls of every built page that are still red.
     QStringList RedControls() const {
@@ -176,20 +159,6 @@ struct SetAllRig : ServicesRig {
     }
 };
 
-QStringList Ids(const std::vector<SetAllRig::Sent>& log) {
-    QStringList ids;
-    for (const SetAllRig::Sent& sent : log)
-        ids << IdOf(sent.frame);
-    return ids;
-}
-std::vector<qint64> TimesOf(const std::vector<SetAllRig::Sent>& log, const char* id) {
-    std::vector<qint64> times;
-    for (const SetAllRig::Sent& sent : log) {
-        if (IdOf(sent.frame) == QLatin1String(id))
-            times.push_back(sent.at);
-    }
-    return times;
-}
 QStringList StoredIds(int count = ItemTotal) {
     QStringList ids;
     for (int i = 0; i < count; ++i)

@@ -66,21 +66,6 @@ protected:
         Edit(form7, "Text4")->setText(QLatin1String(e.domain));
     }
     void Finish() { Click(rig.wizard.Form7(), "Command1"); }
-
-    static QStringList Ids(const std::vector<WizardRig::Sent>& log) {
-        QStringList ids;
-        for (const WizardRig::Sent& sent : log)
-            ids << sent.id;
-        return ids;
-    }
-    static std::vector<qint64> TimesOf(const std::vector<WizardRig::Sent>& log, const char* id) {
-        std::vector<qint64> times;
-        for (const WizardRig::Sent& sent : log) {
-            if (sent.id == QLatin1String(id))
-                times.push_back(sent.at);
-        }
-        return times;
-    }
 };
 
 // The write list "完成设置" builds, with the bytes of each frame.

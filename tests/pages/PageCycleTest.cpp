@@ -25,21 +25,6 @@ protected:
         rig.services}; // Form9: four one-byte flags, query 000F09 000F0C 000F0A 000F0B
 
     QCheckBox* Box(const char* name) { return page.findChild<QCheckBox*>(QLatin1String(name)); }
-    static QStringList Ids(const std::vector<PageRig::Sent>& log) {
-        QStringList ids;
-        for (const PageRig::Sent& sent : log)
-            ids << sent.id;
-        return ids;
-    }
-    // Sending times of one identifier.
-    static std::vector<qint64> TimesOf(const std::vector<PageRig::Sent>& log, const char* id) {
-        std::vector<qint64> times;
-        for (const PageRig::Sent& sent : log) {
-            if (sent.id == QLatin1String(id))
-                times.push_back(sent.at);
-        }
-        return times;
-    }
     // Silences each of `ids` for its first `times` sends, then lets the module answer it again.
     std::vector<PageRig::Sent> RunWithSilence(const QStringList& ids, int times, qint64 ms) {
         for (const QString& id : ids)

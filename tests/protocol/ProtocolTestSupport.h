@@ -1,16 +1,11 @@
 #pragma once
 
 #include "protocol/CommandFrame.h"
+#include "support/QtPrinters.h"
 
 #include <QByteArray>
 #include <QString>
-#include <ostream>
 #include <string>
-
-// Readable failure output for the texts and bytes the protocol tests compare.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace mv47::test {
 
