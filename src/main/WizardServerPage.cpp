@@ -17,22 +17,12 @@
 
 namespace mv47 {
 
-namespace {
-
-QRadioButton* MakeOption(const QString& name, const QString& caption, QWidget* parent) {
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-} // namespace
-
 WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     : WizardWindow(QStringLiteral("Form7"), WizardTexts::ServerCaption, parent), state_(state) {
     QGroupBox* frame = Frame();
     text1_ = MakeCentredEdit(QStringLiteral("Text1"), frame);
-    option1_ = MakeOption(QStringLiteral("Option1"), WizardTexts::OwnServer, frame);
-    option2_ = MakeOption(QStringLiteral("Option2"), WizardTexts::MakerServer, frame);
+    option1_ = MakeOptionButton(QStringLiteral("Option1"), WizardTexts::OwnServer, frame);
+    option2_ = MakeOptionButton(QStringLiteral("Option2"), WizardTexts::MakerServer, frame);
     auto* options = new QButtonGroup(this);
     options->addButton(option1_);
     options->addButton(option2_);

@@ -1,9 +1,10 @@
 #include "main/WizardWindow.h"
 
-#include <QCloseEvent>
+#include "pages/KeptWindow.h"
+#include "pages/PageWidgets.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,19 +24,14 @@ WizardWindow::WizardWindow(const QString& objectName, const QString& caption, QW
 }
 
 QPushButton* WizardWindow::AddButton(const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
+    QPushButton* button = MakePushButton(name, caption, this);
     buttons_->addWidget(button);
     return button;
 }
 
 void WizardWindow::closeEvent(QCloseEvent* event) {
     // The wizard's windows live until the program ends: closing only hides them.
-    event->ignore();
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        window->hide();
-    else
-        hide();
+    HideInsteadOfClosing(*this, *event);
 }
 
 } // namespace mv47

@@ -1,6 +1,7 @@
 #include "pages/IdentityChange.h"
 
 #include "pages/IdentityTexts.h"
+#include "pages/PageWidgets.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,12 +77,6 @@ struct StatusHook {
     void operator()(quint8 status) const { owner->ShowIdStatus(status); }
 };
 
-QPushButton* MakeFrameButton(const char* name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    return button;
-}
-
 } // namespace
 
 IdentityChange::IdentityChange(const ToolServices& services, QGroupBox* frame2)
@@ -89,9 +84,9 @@ IdentityChange::IdentityChange(const ToolServices& services, QGroupBox* frame2)
     label15_ = new QLabel(Texts::WarningLine1 + u'\n' + Texts::WarningLine2, frame2_);
     label15_->setObjectName(QStringLiteral("Label15"));
     label15_->setWordWrap(true);
-    command4_ = MakeFrameButton("Command4", Texts::ApplyButton, frame2_);
-    command5_ = MakeFrameButton("Command5", Texts::ForceButton, frame2_);
-    command6_ = MakeFrameButton("Command6", Texts::QueryStatusButton, frame2_);
+    command4_ = MakePushButton(QStringLiteral("Command4"), Texts::ApplyButton, frame2_);
+    command5_ = MakePushButton(QStringLiteral("Command5"), Texts::ForceButton, frame2_);
+    command6_ = MakePushButton(QStringLiteral("Command6"), Texts::QueryStatusButton, frame2_);
     command5_->hide();
 
     auto* layout = new QVBoxLayout(frame2_);

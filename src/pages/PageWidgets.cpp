@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 namespace mv47 {
@@ -21,6 +22,12 @@ QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWi
     list->setEditable(false);
     list->addItems(entries);
     return list;
+}
+
+QPushButton* MakePushButton(const QString& name, const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
 }
 
 QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* parent) {

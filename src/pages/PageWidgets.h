@@ -8,6 +8,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
@@ -20,6 +21,7 @@ namespace mv47 {
 QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent);
 // A pick-from-list box (no free text) with these entries in this order.
 QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWidget* parent);
+QPushButton* MakePushButton(const QString& name, const QString& caption, QWidget* parent);
 QCheckBox* MakeCheckBox(const QString& name, const QString& caption, QWidget* parent);
 // An option button; options with the same parent widget exclude each other.
 QRadioButton* MakeOptionButton(const QString& name, const QString& caption, QWidget* parent);

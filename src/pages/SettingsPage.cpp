@@ -1,11 +1,12 @@
 #include "pages/SettingsPage.h"
 
 #include "pages/ChangeMark.h"
+#include "pages/KeptWindow.h"
+#include "pages/PageWidgets.h"
 #include "pages/WriteItemSender.h"
 #include "protocol/CommandFrame.h"
 
 #include <QAbstractButton>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -15,16 +16,6 @@
 #include <QVBoxLayout>
 
 namespace mv47 {
-
-namespace {
-
-QPushButton* MakeButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-} // namespace
 
 SettingsPage::SettingsPage(const ToolServices& services, PageDescription description,
                            QWidget* parent)
@@ -41,9 +32,11 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
     layout_ = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    QPushButton* setButton = MakeButton(QStringLiteral("Command3"), PageTexts::SetButton, this);
-    QPushButton* queryButton = MakeButton(QStringLiteral("Command2"), PageTexts::QueryButton, this);
-    QPushButton* helpButton = MakeButton(QStringLiteral("Command1"), PageTexts::HelpButton, this);
+    QPushButton* setButton = MakePushButton(QStringLiteral("Command3"), PageTexts::SetButton, this);
+    QPushButton* queryButton =
+        MakePushButton(QStringLiteral("Command2"), PageTexts::QueryButton, this);
+    QPushButton* helpButton =
+        MakePushButton(QStringLiteral("Command1"), PageTexts::HelpButton, this);
     buttons->addWidget(setButton);
     buttons->addWidget(queryButton);
     buttons->addWidget(helpButton);
@@ -145,11 +138,7 @@ void SettingsPage::ConnectActivation(QMdiArea* area) {
 
 void SettingsPage::closeEvent(QCloseEvent* event) {
     // Pages live until the program ends: closing only hides them, values and timers stay.
-    event->ignore();
-    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        window->hide();
-    else
-        hide();
+    HideInsteadOfClosing(*this, *event);
 }
 
 void SettingsPage::TrackChanges(QLineEdit* edit) {
