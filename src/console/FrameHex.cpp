@@ -1,20 +1,14 @@
 #include "console/FrameHex.h"
 
 #include "console/HexText.h"
+#include "protocol/NumberText.h"
 
 namespace mv47 {
-
-QString ContiguousHex(QByteArrayView bytes) {
-    QString hex;
-    // Cannot fail: the count is the array's own.
-    (void)GB2312::BytesToHex(bytes, bytes.size(), hex);
-    return hex;
-}
 
 QString SpacedHex(QByteArrayView bytes) {
     QString spaced;
     // Cannot fail: contiguous hex of bytes has an even number of valid digits.
-    (void)GB2312::SpaceHexPairs(ContiguousHex(bytes), spaced);
+    (void)GB2312::SpaceHexPairs(ContiguousHexText(bytes), spaced);
     return spaced;
 }
 

@@ -1,23 +1,12 @@
 #include "console/HexText.h"
 
+#include "protocol/NumberText.h"
+
+#include <optional>
+
 namespace mv47::GB2312 {
 
 namespace {
-
-// Value of one ASCII hexadecimal digit, or -1.
-int HexDigitValue(QChar c) {
-    const char16_t code = c.unicode();
-    if (code >= u'0' && code <= u'9') {
-        return code - u'0';
-    }
-    if (code >= u'A' && code <= u'F') {
-        return code - u'A' + 10;
-    }
-    if (code >= u'a' && code <= u'f') {
-        return code - u'a' + 10;
-    }
-    return -1;
-}
 
 bool IsHexSeparator(QChar c) {
     return c == u' ' || c == u':';
@@ -25,36 +14,26 @@ bool IsHexSeparator(QChar c) {
 
 // Byte hex of a group of one or two digits; false when a digit is not hexadecimal.
 bool AppendGroup(QStringView group, QString& out) {
-    int value = 0;
-    for (const QChar c : group) {
-        const int digit = HexDigitValue(c);
-        if (digit < 0) {
-            return false;
-        }
-        value = value * 16 + digit;
+    const std::optional<quint8> value = ParseHexByte(group);
+    if (!value) {
+        return false;
     }
-    out += ByteHex(static_cast<quint8>(value));
+    out += HexByteText(*value);
     return true;
 }
 
 } // namespace
 
 QString ByteHex(quint8 value) {
-    static constexpr char16_t Digits[] = u"0123456789ABCDEF";
-    const QChar pair[] = {QChar(Digits[value >> 4]), QChar(Digits[value & 0x0F])};
-    return QString(pair, 2);
+    return HexByteText(value);
 }
 
 bool ByteHexValue(QStringView pair, quint8& value) {
-    if (pair.size() != 2) {
+    const std::optional<quint8> parsed = pair.size() == 2 ? ParseHexByte(pair) : std::nullopt;
+    if (!parsed) {
         return false;
     }
-    const int high = HexDigitValue(pair[0]);
-    const int low = HexDigitValue(pair[1]);
-    if (high < 0 || low < 0) {
-        return false;
-    }
-    value = static_cast<quint8>(high * 16 + low);
+    value = *parsed;
     return true;
 }
 
@@ -108,12 +87,7 @@ bool BytesToHex(QByteArrayView bytes, qsizetype count, QString& hex) {
     if (count < 0 || count > bytes.size()) {
         return false;
     }
-    QString out;
-    out.reserve(2 * count);
-    for (qsizetype i = 0; i < count; ++i) {
-        out += ByteHex(static_cast<quint8>(bytes[i]));
-    }
-    hex = out;
+    hex = ContiguousHexText(bytes.first(count));
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "console/ReceivedFrameLayout.h"
 #include "console/Ucs2Text.h"
 #include "core/StoreSlots.h"
+#include "protocol/NumberText.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -71,14 +72,14 @@ QString ReceivedDataText(QByteArrayView data, TextFormat format) {
     case TextFormat::Ansi: {
         // What decodes before a failure is shown all the same.
         QString text;
-        (void)GB2312::HexToAnsiText(ContiguousHex(data), text);
+        (void)GB2312::HexToAnsiText(ContiguousHexText(data), text);
         return text;
     }
     case TextFormat::Unicode: {
         const qsizetype pairs = data.size() - data.size() % 2;
         QString text;
         if (pairs == 0 || !Unicode::Ucs2BytesToText(data, pairs, text))
-            return ContiguousHex(data);
+            return ContiguousHexText(data);
         return text;
     }
     }

@@ -2,7 +2,7 @@
 
 #include "console/BigEndian.h"
 #include "console/DataFrameBytes.h"
-#include "console/HexText.h"
+#include "protocol/NumberText.h"
 
 namespace mv47 {
 
@@ -104,10 +104,8 @@ void TakeModeFields(QByteArrayView frame, DataMode mode, ReceivedFields& fields,
 QString PhoneText(QByteArrayView sixBytes) {
     if (sixBytes.isEmpty())
         return {};
-    QString text = QString::number(quint8(sixBytes[0]), 16).toUpper();
-    for (qsizetype i = 1; i < sixBytes.size(); ++i)
-        text += GB2312::ByteHex(quint8(sixBytes[i]));
-    return text;
+    return QString::number(quint8(sixBytes[0]), 16).toUpper() +
+           ContiguousHexText(sixBytes.sliced(1));
 }
 
 ReceivedFields TakeApartReceivedFrame(QByteArrayView frame, bool passive, DataMode mode) {

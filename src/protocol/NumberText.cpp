@@ -45,6 +45,14 @@ QString HexByteText(quint8 byte) {
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
 }
 
+QString ContiguousHexText(QByteArrayView bytes) {
+    QString text;
+    text.reserve(2 * bytes.size());
+    for (const char byte : bytes)
+        text += HexByteText(quint8(byte));
+    return text;
+}
+
 QString TenthsText(quint8 byte) {
     QString text;
     if (byte >= 10)

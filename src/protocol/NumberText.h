@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <optional>
@@ -18,6 +19,8 @@ std::optional<quint8> ParseHexByte(QStringView digits);
 
 // Two uppercase hexadecimal digits of a byte, with a leading zero below 0x10.
 QString HexByteText(quint8 byte);
+// The bytes' two-digit texts one after another, no separators ("4F3F2F").
+QString ContiguousHexText(QByteArrayView bytes);
 
 // A byte divided by ten in the pattern "#.#": 25 gives "2.5", 20 "2.", 5 ".5", 0 ".".
 QString TenthsText(quint8 byte);

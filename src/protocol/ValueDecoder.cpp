@@ -16,13 +16,6 @@ constexpr int HexAnswerBytes = 4;
 constexpr int PhoneBytes = 6;
 constexpr int VersionBytes = 6;
 
-QString HexText(QByteArrayView bytes) {
-    QString text;
-    for (const char byte : bytes)
-        text += HexByteText(quint8(byte));
-    return text;
-}
-
 QString DottedText(QByteArrayView bytes) {
     QStringList parts;
     for (const char byte : bytes)
@@ -77,9 +70,9 @@ std::optional<QString> ValueText(const ParamSpec& param, QByteArrayView value) {
     case ValueKind::Text:
         return QString::fromLatin1(value.sliced(1, byteAt(0)));
     case ValueKind::HexBytes:
-        return HexText(value.first(HexAnswerBytes));
+        return ContiguousHexText(value.first(HexAnswerBytes));
     case ValueKind::Phone:
-        return QString::number(byteAt(0)) + HexText(value.sliced(1, PhoneBytes - 1));
+        return QString::number(byteAt(0)) + ContiguousHexText(value.sliced(1, PhoneBytes - 1));
     case ValueKind::Tenths:
         return TenthsText(byteAt(0));
     case ValueKind::Version:
