@@ -100,8 +100,8 @@ ConsoleSide BuildSide(const SideNames& names, bool receiving, QWidget& window, Q
         MakeCentredEdit(names.identityAddress, QStringLiteral("1"), AddressMaxLength, frame);
     side.identityRow = AddRow(grid, IdentityAddress, side.identityAddress);
     // A received phone number is shown whole, even one of twelve digits (first byte 10 or more).
-    side.phone = MakeCentredEdit(names.phone, {}, receiving ? PhoneTextMaxLength : PhoneLength,
-                                 frame);
+    side.phone =
+        MakeCentredEdit(names.phone, {}, receiving ? PhoneTextMaxLength : PhoneLength, frame);
     if (receiving)
         side.phone->setReadOnly(true);
     side.phoneRow = AddRow(grid, Phone, side.phone);

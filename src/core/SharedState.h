@@ -8,7 +8,7 @@
 
 namespace mv47 {
 
-inline constexpr int TableSize = 51;     // indices 0..50 of every text table
+inline constexpr int TableSize = 51;      // indices 0..50 of every text table
 inline constexpr int RxBufferSize = 1001; // receive positions 0..1000
 inline constexpr int StartupReadCount = 37;
 

@@ -25,7 +25,9 @@ inline constexpr qint16 SetAllWrite = 20;
 inline constexpr qint16 IdentityChange = 51;
 inline constexpr qint16 ConsoleReceive = 100;
 
-inline constexpr bool AsksForValues(qint16 task) { return (task & 1) != 0; }
+inline constexpr bool AsksForValues(qint16 task) {
+    return (task & 1) != 0;
+}
 } // namespace TaskCode
 
 } // namespace mv47

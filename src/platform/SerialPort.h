@@ -25,7 +25,7 @@ public:
     virtual QByteArray ReadAll() = 0;
 
 Q_SIGNALS:
-    void BytesArrived();          // at least one byte is waiting (or may be)
+    void BytesArrived();           // at least one byte is waiting (or may be)
     void PortLost(QString reason); // the device went away or failed; the port is closed now
 };
 

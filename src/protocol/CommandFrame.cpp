@@ -60,7 +60,9 @@ CommandFrame MakeWriteCommand(const QString& paramId, const QString& valueText) 
     return frame;
 }
 
-CommandFrame MakeFactoryResetCommand() { return MakeCommand(0x0000, 0x20, WriteCode); }
+CommandFrame MakeFactoryResetCommand() {
+    return MakeCommand(0x0000, 0x20, WriteCode);
+}
 
 CommandFrame MakeVersionCaptionCommand() {
     // Written out byte by byte rather than through the header builder; the bytes are the same.
@@ -72,9 +74,15 @@ CommandFrame MakeVersionCaptionCommand() {
     return frame;
 }
 
-CommandFrame MakeIdentityChangeRequest() { return MakeCommand(0x000D, 0x06, WriteCode); }
-CommandFrame MakeIdentityStatusQuery() { return MakeCommand(0x000D, 0x04, ReadCode); }
-CommandFrame MakeNewIdentityAddress(quint16 address) { return MakeWordWrite(0x000D, 0x04, address); }
+CommandFrame MakeIdentityChangeRequest() {
+    return MakeCommand(0x000D, 0x06, WriteCode);
+}
+CommandFrame MakeIdentityStatusQuery() {
+    return MakeCommand(0x000D, 0x04, ReadCode);
+}
+CommandFrame MakeNewIdentityAddress(quint16 address) {
+    return MakeWordWrite(0x000D, 0x04, address);
+}
 CommandFrame MakeForcedIdentityChange(quint16 address) {
     return MakeWordWrite(0x000D, 0x05, address);
 }

@@ -45,11 +45,11 @@ CommandFrame MakeReadCommand(const QString& paramId);
 // The value bytes come from EncodeValue; see ValueCodec.h for the accepted value texts.
 CommandFrame MakeWriteCommand(const QString& paramId, const QString& valueText);
 
-CommandFrame MakeFactoryResetCommand();        // 00 00 / 20, write, no value
-CommandFrame MakeVersionCaptionCommand();      // 00 00 / 04, write, no value
-CommandFrame MakeIdentityChangeRequest();      // 00 0D / 06, write, no value
-CommandFrame MakeIdentityStatusQuery();        // 00 0D / 04, read
-CommandFrame MakeNewIdentityAddress(quint16 address);    // 00 0D / 04, write, word
-CommandFrame MakeForcedIdentityChange(quint16 address);  // 00 0D / 05, write, word
+CommandFrame MakeFactoryResetCommand();                 // 00 00 / 20, write, no value
+CommandFrame MakeVersionCaptionCommand();               // 00 00 / 04, write, no value
+CommandFrame MakeIdentityChangeRequest();               // 00 0D / 06, write, no value
+CommandFrame MakeIdentityStatusQuery();                 // 00 0D / 04, read
+CommandFrame MakeNewIdentityAddress(quint16 address);   // 00 0D / 04, write, word
+CommandFrame MakeForcedIdentityChange(quint16 address); // 00 0D / 05, write, word
 
 } // namespace mv47

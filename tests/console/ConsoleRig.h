@@ -10,9 +10,9 @@
 #include "support/ServicesRig.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>

@@ -213,7 +213,8 @@ TEST(SendData, WithThePortClosedTheFrameIsLoggedAndNothingIsSaid) {
 TEST(SendData, StopsAnyJobStillRunning) {
     ConsoleRig rig;
     int stops = 0;
-    rig.parser.Walkers().Register(TaskCode::SetAllWrite, [] {}, [&stops] { ++stops; });
+    rig.parser.Walkers().Register(
+        TaskCode::SetAllWrite, [] {}, [&stops] { ++stops; });
     rig.Send(QStringLiteral("41"));
     EXPECT_EQ(stops, 1);
     EXPECT_EQ(rig.state.LinkTask, TaskCode::ConsoleReceive);
