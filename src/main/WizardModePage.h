@@ -4,10 +4,6 @@
 #include "main/WizardEntries.h"
 #include "main/WizardWindow.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-
 namespace mv47 {
 
 // Form6 "设置向导——应用模式": the mode of the serial address parsing and the values that mode
@@ -31,13 +27,7 @@ private:
     void ShowFieldsForMode();
 
     const SharedState& state_;
-    QComboBox* combo1_ = nullptr; // mode
-    QComboBox* combo2_ = nullptr; // address type
-    QLineEdit* text1_ = nullptr;  // address length
-    QLineEdit* text2_ = nullptr;  // start position
-    QLineEdit* text3_ = nullptr;  // group maximum
-    QLineEdit* text4_ = nullptr;  // target address
-    QLineEdit* text5_ = nullptr;  // default phone number
+    ModeControls controls_;
     ModeFieldGroups fieldGroups_;
 };
 

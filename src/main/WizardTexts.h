@@ -28,12 +28,7 @@ inline const QString IntroText =
 inline const QString ModeIntro = QStringLiteral(
     u"    请在下框中选择模块工作的“串口地址解析的模式”，也就是选择MV47工作的信道类型的方式。");
 inline const QString ModeLabel = QStringLiteral(u"串口地址解析的模式：");
-inline const QString AddressType = PageTexts::AddressMode::AddressType;
-inline const QString AddressLength = PageTexts::AddressMode::AddressLength;
-inline const QString StartPosition = PageTexts::AddressMode::StartPosition;
-inline const QString GroupMaximum = PageTexts::AddressMode::GroupMaximum;
-inline const QString TargetAddress = PageTexts::AddressMode::TargetAddress;
-inline const QString DefaultPhone = PageTexts::AddressMode::DefaultPhone;
+// The captions of the mode's fields are the address-mode page's (PageTexts::AddressMode).
 
 inline const QString NoModeChosen = QStringLiteral(u"您未选择串口地址解析的模式！");
 inline const QString TargetAddressRange = QStringLiteral(u"默认地址应在0到65535之间！");

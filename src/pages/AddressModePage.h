@@ -3,9 +3,6 @@
 #include "pages/ApplicationModeFields.h"
 #include "pages/SettingsPage.h"
 
-class QComboBox;
-class QLineEdit;
-
 namespace mv47 {
 
 // Form8 "应用设置——串口地址模式": the module's application mode and the address settings that
@@ -28,13 +25,7 @@ private:
     void OnModeSelected();
     void ShowFieldsForMode();
 
-    QComboBox* combo1_ = nullptr; // application mode
-    QComboBox* combo2_ = nullptr; // address type
-    QLineEdit* text1_ = nullptr;  // address length
-    QLineEdit* text2_ = nullptr;  // start position
-    QLineEdit* text3_ = nullptr;  // group maximum
-    QLineEdit* text4_ = nullptr;  // target address
-    QLineEdit* text5_ = nullptr;  // default phone number
+    ModeControls controls_;
     ModeFieldGroups fieldGroups_;
 };
 

@@ -1,10 +1,13 @@
 #include "pages/ApplicationModeFields.h"
 
 #include "core/StoreSlots.h"
+#include "pages/PageTexts.h"
 #include "pages/PageWidgets.h"
 #include "protocol/CodeTables.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <iterator>
 
@@ -51,6 +54,60 @@ void ShowFieldsOfMode(QStringView modeName, const ModeFieldGroups& groups) {
     SetShown(groups.targetAddress, fields == ModeFields::TargetAddress);
     SetShown(groups.smartAddress, fields == ModeFields::SmartAddress);
     SetShown(groups.defaultPhone, fields == ModeFields::DefaultPhone);
+}
+
+QList<QWidget*> ModeControls::All() const {
+    return {mode,         addressType,   addressLength, startPosition,
+            groupMaximum, targetAddress, defaultPhone};
+}
+
+ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWidget* frame) {
+    namespace Texts = PageTexts::AddressMode;
+    ModeControls c;
+    c.mode = MakeDropDownList(QStringLiteral("Combo1"), modes, frame);
+    c.addressType = MakeDropDownList(QStringLiteral("Combo2"), AddressTypeListEntries(), frame);
+    c.addressLength = MakeCentredEdit(QStringLiteral("Text1"), frame);
+    c.startPosition = MakeCentredEdit(QStringLiteral("Text2"), frame);
+    c.groupMaximum = MakeCentredEdit(QStringLiteral("Text3"), frame);
+    c.targetAddress = MakeCentredEdit(QStringLiteral("Text4"), frame);
+    c.defaultPhone = MakeCentredEdit(QStringLiteral("Text5"), frame);
+    QLabel* label1 = MakeCaption(QStringLiteral("Label1"), modeCaption, c.mode, frame);
+    QLabel* label2 =
+        MakeCaption(QStringLiteral("Label2"), Texts::TargetAddress, c.targetAddress, frame);
+    QLabel* label3 =
+        MakeCaption(QStringLiteral("Label3"), Texts::AddressType, c.addressType, frame);
+    QLabel* label4 =
+        MakeCaption(QStringLiteral("Label4"), Texts::AddressLength, c.addressLength, frame);
+    QLabel* label5 =
+        MakeCaption(QStringLiteral("Label5"), Texts::StartPosition, c.startPosition, frame);
+    QLabel* label6 =
+        MakeCaption(QStringLiteral("Label6"), Texts::GroupMaximum, c.groupMaximum, frame);
+    QLabel* label7 =
+        MakeCaption(QStringLiteral("Label7"), Texts::DefaultPhone, c.defaultPhone, frame);
+
+    // Target address, address type and default phone number share one place: at most one of
+    // them shows at a time.
+    auto* grid = new QGridLayout;
+    grid->addWidget(label1, 0, 0);
+    grid->addWidget(c.mode, 0, 1);
+    grid->addWidget(label2, 1, 0);
+    grid->addWidget(c.targetAddress, 1, 1);
+    grid->addWidget(label3, 1, 0);
+    grid->addWidget(c.addressType, 1, 1);
+    grid->addWidget(label7, 1, 0);
+    grid->addWidget(c.defaultPhone, 1, 1);
+    grid->addWidget(label4, 2, 0);
+    grid->addWidget(c.addressLength, 2, 1);
+    grid->addWidget(label5, 3, 0);
+    grid->addWidget(c.startPosition, 3, 1);
+    grid->addWidget(label6, 4, 0);
+    grid->addWidget(c.groupMaximum, 4, 1);
+
+    const ModeFieldGroups groups{{label2, c.targetAddress},
+                                 {label3, c.addressType, label4, c.addressLength, label5,
+                                  c.startPosition, label6, c.groupMaximum},
+                                 {label7, c.defaultPhone}};
+    return {c, groups, grid};
 }
 
 void FillModeControls(const ModeControls& controls, const TextTable& store) {

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QWidget;
 
@@ -39,14 +40,29 @@ void ShowFieldsOfMode(QStringView modeName, const ModeFieldGroups& groups);
 
 // The entry controls of a mode form.
 struct ModeControls {
-    QComboBox* mode = nullptr;
-    QComboBox* addressType = nullptr;
-    QLineEdit* addressLength = nullptr;
-    QLineEdit* startPosition = nullptr;
-    QLineEdit* groupMaximum = nullptr;
-    QLineEdit* targetAddress = nullptr;
-    QLineEdit* defaultPhone = nullptr;
+    QComboBox* mode = nullptr;          // Combo1
+    QComboBox* addressType = nullptr;   // Combo2
+    QLineEdit* addressLength = nullptr; // Text1
+    QLineEdit* startPosition = nullptr; // Text2
+    QLineEdit* groupMaximum = nullptr;  // Text3
+    QLineEdit* targetAddress = nullptr; // Text4
+    QLineEdit* defaultPhone = nullptr;  // Text5
+
+    QList<QWidget*> All() const;
 };
+
+// A mode form as built: its controls, its field groups and the grid that places them.
+struct ModeForm {
+    ModeControls controls;
+    ModeFieldGroups groups;
+    QGridLayout* grid = nullptr;
+};
+
+// Builds the controls of a mode form in `frame`: the mode list with `modes` and the address
+// types, each selecting its first entry, the five entry boxes and their captions (Label1 to
+// Label7, each the buddy caption of its control; Label1 reads `modeCaption`). The grid, not yet
+// installed, puts the mode list on top and the three field groups in the same rows under it.
+ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWidget* frame);
 
 // Fills the controls from the store. A list takes its slot only when the slot names one of its
 // entries; otherwise it keeps its selection.
