@@ -9,7 +9,7 @@ scripts/setup.sh
 build=build/test
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=Debug \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_CXX_COMPILER=clang++ \
     -DMV47_SANITIZE=ON -DMV47_FUZZ=ON >/dev/null
 cmake --build "$build"
 
