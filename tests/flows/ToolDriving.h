@@ -3,6 +3,7 @@
 #include "link/ConnectDialog.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
+#include "support/QtPrinters.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -15,11 +16,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <utility>
-
-// Readable failure output for the texts the flows compare.
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace mv47::test {
 
