@@ -141,6 +141,7 @@ ConsoleControls BuildConsoleControls(QWidget& window) {
     controls.log = new QPlainTextEdit(logFrame);
     controls.log->setObjectName(QStringLiteral("Text1"));
     controls.log->setReadOnly(true);
+    controls.log->setAccessibleName(LogFrame); // the frame's caption is the log's only caption
     controls.log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logLayout->addWidget(controls.log);
     layout->addWidget(logFrame, 1);
