@@ -68,9 +68,16 @@ void FileCommands::New() {
 }
 
 void FileCommands::Open() {
+    const QString previousFile = state_.CurrentFile;
+    const bool previouslyEnabled = state_.FileEnabled;
     if (!ChooseCurrentFile(Dialog::Open, FileTexts::OpenTitle, {}))
         return;
-    LoadParamFile();
+    if (!LoadParamFile()) {
+        // An unreadable file changes nothing: the store, the current file and the views stay.
+        state_.CurrentFile = previousFile;
+        state_.FileEnabled = previouslyEnabled;
+        return;
+    }
     RefreshViews();
     ShowSourcePanel();
 }

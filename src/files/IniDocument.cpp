@@ -30,6 +30,11 @@ QByteArray Unquote(const QByteArray& value) {
     return value;
 }
 
+// The text of a stored value: without one pair of enclosing quotes, at most MaxValueBytes bytes.
+QString ValueText(const QByteArray& stored) {
+    return FromGbk(GbkPrefix(Unquote(stored), IniDocument::MaxValueBytes));
+}
+
 bool SameName(const QByteArray& stored, const QString& wanted) {
     return FromGbk(stored).compare(wanted, Qt::CaseInsensitive) == 0;
 }
@@ -48,18 +53,20 @@ QByteArray KeyLine(const QString& key, const QString& text) {
 IniDocument IniDocument::Parse(const QByteArray& bytes) {
     IniDocument document;
     qsizetype start = 0;
-    while (start < bytes.size()) {
-        const qsizetype newline = bytes.indexOf('\n', start);
-        if (newline < 0) {
-            document.lines_.push_back({bytes.sliced(start), {}});
+    const qsizetype size = bytes.size();
+    while (start < size) {
+        // A line ends at LF, CR LF or a lone CR.
+        qsizetype end = start;
+        while (end < size && bytes[end] != '\n' && bytes[end] != '\r')
+            ++end;
+        const QByteArray text = bytes.sliced(start, end - start);
+        if (end == size) {
+            document.lines_.push_back({text, {}});
             break;
         }
-        QByteArray text = bytes.sliced(start, newline - start);
-        const bool crlf = text.endsWith('\r');
-        if (crlf)
-            text.chop(1);
-        document.lines_.push_back({text, crlf ? Crlf : Lf});
-        start = newline + 1;
+        const bool crlf = bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n';
+        document.lines_.push_back({text, crlf ? Crlf : bytes.sliced(end, 1)});
+        start = end + (crlf ? 2 : 1);
     }
     return document;
 }
@@ -128,8 +135,26 @@ std::optional<QString> IniDocument::Value(const QString& section, const QString&
     const qsizetype index = FindKey(header, key);
     if (index < 0)
         return std::nullopt;
-    const QByteArray value = Unquote(KeyEntry(lines_[index].text)->value);
-    return FromGbk(GbkPrefix(value, MaxValueBytes));
+    return ValueText(KeyEntry(lines_[index].text)->value);
+}
+
+QHash<QString, QString> IniDocument::Values(const QString& section) const {
+    QHash<QString, QString> values;
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return values;
+    for (qsizetype i = header + 1; i < qsizetype(lines_.size()); ++i) {
+        if (SectionName(lines_[i].text))
+            break;
+        const auto entry = KeyEntry(lines_[i].text);
+        if (!entry)
+            continue;
+        // The first of duplicate keys counts.
+        const QString name = FromGbk(entry->name).toCaseFolded();
+        if (!values.contains(name))
+            values.insert(name, ValueText(entry->value));
+    }
+    return values;
 }
 
 QByteArray IniDocument::LineEnd() const {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <optional>
+
 #include <vector>
 
 namespace mv47 {
@@ -15,6 +17,8 @@ namespace mv47 {
 // keys counts, lines whose first non-blank character is ";" are comments, blanks around names and
 // values are removed, a value enclosed in one pair of quotation marks (" or ') loses them, and at
 // most MaxValueBytes bytes of a value are read, never ending inside a double-byte character.
+//
+// Lines end at LF, CR LF or a lone CR.
 //
 // Writing: lines are key=value. A new key goes after the last key of its section, a new section at
 // the end of the file. New and rewritten lines end like the first line of the file; a file without
@@ -30,6 +34,10 @@ public:
     // The value of the key, or nullopt when the section or the key is missing.
     std::optional<QString> Value(const QString& section, const QString& key) const;
 
+    // Every key of the section with its value, read in one pass: names case-folded, the first of
+    // duplicate keys kept. Empty when the section is missing.
+    QHash<QString, QString> Values(const QString& section) const;
+
     // Adds or replaces the key, adding the section when missing. False, with nothing changed, when
     // the text cannot be kept on one line (it holds a line break or a NUL).
     bool SetValue(const QString& section, const QString& key, const QString& text);
@@ -40,7 +48,7 @@ public:
 private:
     struct Line {
         QByteArray text; // without its line end
-        QByteArray end;  // "\r\n", "\n" or "" (last line without a line end)
+        QByteArray end;  // "\r\n", "\n", "\r" or "" (last line without a line end)
     };
     struct Entry {
         QByteArray name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/FileReplace.h"
 #include "files/IniDocument.h"
 
 #include <QString>
@@ -16,9 +17,10 @@ struct IniReadResult {
 // Reads an INI file. A file that does not exist reads as an empty document.
 IniReadResult ReadIniFile(const QString& path);
 
-// Reads the file, lets `edit` change the document and writes the whole new content beside the old
-// file, then renames it into place: a failure at any point leaves the old file as it was.
+// Reads the file, lets `edit` change the document and replaces the file with the whole new content
+// (see ReplaceFile): a failure at any point leaves the old file as it was.
 // Returns the reason of a failure, or an empty text on success.
-QString UpdateIniFile(const QString& path, const std::function<void(IniDocument&)>& edit);
+QString UpdateIniFile(const QString& path, const std::function<void(IniDocument&)>& edit,
+                      FileReplaceSteps& steps = FileReplaceSteps::System());
 
 } // namespace mv47

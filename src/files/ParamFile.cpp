@@ -13,10 +13,11 @@ bool HasUsablePath(const SharedState& state) {
 }
 
 void LoadStoreFromDocument(const IniDocument& document, SharedState& state) {
+    const auto values = document.Values(FileTexts::Section);
     for (int slot = 0; slot < FileSlotCount; ++slot) {
-        const IniKeyText key = ReadKey(document, FileTexts::Section, QString::number(slot));
-        if (key.found)
-            state.ParamStore[slot] = key.text;
+        const QString value = values.value(QString::number(slot));
+        if (!value.isEmpty())
+            state.ParamStore[slot] = value;
     }
 }
 
@@ -41,8 +42,13 @@ bool LoadParamFile(SharedState& state, UserPrompts& prompts, const std::function
         }
     }
     const IniReadResult read = ReadIniFile(state.CurrentFile);
+    if (!read.ok) {
+        prompts.Message(
+            FileTexts::ReadFailed.arg(QDir::toNativeSeparators(state.CurrentFile), read.error));
+        return false;
+    }
     LoadStoreFromDocument(read.document, state);
-    return read.ok;
+    return true;
 }
 
 bool SaveParamFile(SharedState& state, UserPrompts& prompts,

@@ -23,7 +23,8 @@ void SaveStoreToDocument(const SharedState& state, IniDocument& document);
 
 // LoadParamFile: loads the current file into the store. Without a current file it first runs
 // `runOpen` (the Open command); if there is still none it tells the user and loads nothing.
-// Returns true when the file was read (a file that does not exist reads as empty).
+// A file that exists but cannot be read is reported with the file and the reason and changes
+// nothing. Returns true when the file was read (a file that does not exist reads as empty).
 bool LoadParamFile(SharedState& state, UserPrompts& prompts, const std::function<void()>& runOpen);
 
 // SaveParamFile: saves the store into the current file as one whole new file. Does nothing until a

@@ -4,6 +4,7 @@
 #include "FileTestSupport.h"
 #include "support/ScriptedPrompts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -135,6 +136,30 @@ TEST_F(FileCommandsTest, SaveAsWritesTheNewFileAndLeavesTheOldOne) {
     EXPECT_EQ(test::ReadBytes(PathIn("one.MV47")), "[MV47]\r\n0=v1\r\n");
     EXPECT_EQ(test::ReadBytes(PathIn("two.MV47")), "[MV47]\r\n0=v2\r\n");
     EXPECT_EQ(panel, QStringLiteral(u"参数来源：文件 two"));
+}
+
+TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadSaysWhyAndChangesNothing) {
+    const QString previous = PathIn("previous.MV47");
+    state.CurrentFile = previous;
+    state.FileEnabled = true;
+    FillStore(QStringLiteral("kept"));
+    const SharedState before = state;
+    const QString unreadable = PathIn("folder.MV47"); // a folder cannot be read as a file
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.MV47"));
+    bool refreshed = false;
+    commands.SetViewRefresh(StoreView::Overview, [&] { refreshed = true; });
+    prompts.fileAnswers = {unreadable};
+
+    commands.Open();
+
+    ASSERT_EQ(prompts.Messages().size(), 1);
+    EXPECT_TRUE(prompts.Messages()[0].startsWith(QStringLiteral(u"参数文件读取失败：\n") +
+                                                 QDir::toNativeSeparators(unreadable) + '\n'));
+    EXPECT_EQ(state.CurrentFile, previous);
+    EXPECT_TRUE(state.FileEnabled);
+    EXPECT_EQ(state.ParamStore, before.ParamStore);
+    EXPECT_FALSE(refreshed);
+    EXPECT_TRUE(panel.isEmpty());
 }
 
 using Command = void (FileCommands::*)();

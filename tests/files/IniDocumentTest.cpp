@@ -27,7 +27,13 @@ class IniReading : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(IniReading, FollowsTheProfileRules) {
     const ReadCase& c = GetParam();
-    EXPECT_EQ(Parse(c.file).Value(QStringLiteral("MV47"), c.key), c.expected);
+    const IniDocument document = Parse(c.file);
+    EXPECT_EQ(document.Value(QStringLiteral("MV47"), c.key), c.expected);
+
+    // The one-pass read of a whole section agrees with the key-by-key read.
+    const auto values = document.Values(QStringLiteral("MV47"));
+    const auto found = values.constFind(c.key.toCaseFolded());
+    EXPECT_EQ(found == values.cend() ? std::nullopt : std::optional(*found), c.expected);
 }
 
 const QString Five = QStringLiteral("5");
@@ -62,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OtherSection", QStringLiteral("[Other]\n5=x\n[MV47]\n6=y\n"), Five, std::nullopt},
         ReadCase{"BeforeAnySection", QStringLiteral("5=x\n[MV47]\n"), Five, std::nullopt},
         ReadCase{"NoSection", QStringLiteral("[MV47X]\n5=x\n"), Five, std::nullopt},
+        ReadCase{"LoneCarriageReturnsEndLines", QStringLiteral("[MV47]\r6=x\r5=abc\r7=y"), Five,
+                 QStringLiteral("abc")},
+        ReadCase{"MixedLineEnds", QStringLiteral("[MV47]\r\n6=x\r5=abc\n"), Five,
+                 QStringLiteral("abc")},
         ReadCase{"EmptyFile", QString(), Five, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
