@@ -5,13 +5,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen ]]; then
-    echo "There is no display (DISPLAY is not set), so the tool's window cannot be shown." >&2
-    echo "Run it under a virtual display instead:  xvfb-run -a scripts/run.sh" >&2
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen* ]]; then
+    echo "There is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the tool's window" >&2
+    echo "cannot be shown here. Start it from a desktop session; to see the tool at work without" >&2
+    echo "one, run  scripts/screenshot.sh /tmp/mv47.png  (it drives the tool on a virtual display" >&2
+    echo "against the simulated module and saves a picture of the main window)." >&2
     exit 1
 fi
+
+# What building and running need; the test toolchain is the test command's.
+scripts/setup.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
 cmake --build build --target mv47tool mv47-sim

@@ -71,8 +71,8 @@ if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
     exit 0
 fi
 
-# Keyboard driving and the capture; "import" belongs to imagemagick.
-scripts/setup.sh xdotool imagemagick
+# The virtual display, keyboard driving and the capture; "import" belongs to imagemagick.
+scripts/setup.sh xvfb xauth xdotool imagemagick
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
 cmake --build "$build" --target mv47tool mv47-sim

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the tool and its tests need, and any further packages named on
-# the command line. Does nothing when all are present.
+# Installs the Debian packages that building and running the tool need, and any further packages
+# named on the command line (the test and screenshot commands name theirs). Does nothing when all
+# are present.
+#   scripts/setup.sh [package...]
 set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    clang libclang-rt-14-dev
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev
-    libgtest-dev
-    fonts-noto-cjk xvfb xauth
+    qt6-translations-l10n fonts-noto-cjk
     "$@"
 )
 

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything with clang, AddressSanitizer and UndefinedBehaviorSanitizer (plus the fuzz
-# targets) in build/test and runs every test headless. Exits non-zero on any failure.
+# targets) in build/test and runs every test headless, then builds the Debian package and checks
+# it. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+# The test toolchain, and what packaging and its checks use.
+scripts/setup.sh clang libclang-rt-14-dev libgtest-dev \
+    dpkg-dev file desktop-file-utils appstream
 
 build=build/test
 cmake -S . -B "$build" -G Ninja \
@@ -15,3 +18,9 @@ cmake --build "$build"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+
+# The package's contents do not depend on how the programs in it were built, so the test build
+# is packaged as it is.
+rm -f "$build"/mv47tool_*.deb
+(cd "$build" && cpack -G DEB >/dev/null)
+scripts/check-package.sh "$build"/mv47tool_*.deb

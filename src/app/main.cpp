@@ -1,7 +1,10 @@
+#include "app/CommandLine.h"
+#include "app/DisplayGuard.h"
 #include "core/SharedState.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/AppIcons.h"
+#include "main/AppLanguage.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
 #include "main/ToolWiring.h"
@@ -11,11 +14,20 @@
 #include "protocol/ResponseParser.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char** argv) {
+    if (const auto status = mv47::AnswerCommandLine(argc, argv))
+        return *status;
+
+    auto guard = std::make_unique<mv47::DisplayGuard>(argv[0]);
     QApplication app(argc, argv);
+    guard.reset();
+
     QApplication::setApplicationName(mv47::MainTexts::ProductTitle);
+    QApplication::setDesktopFileName(QStringLiteral(MV47_DESKTOP_ID));
     QApplication::setWindowIcon(mv47::ApplicationIcon());
+    mv47::UseSimplifiedChinese(app);
 
     mv47::SharedState state;
     mv47::QtTimerFactory timers;

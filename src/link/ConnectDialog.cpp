@@ -16,8 +16,9 @@ ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidg
                              const PortLister& listPorts)
     : LinkDialog(services, panels, listPorts, AutoDetectEntries::Offered, parent) {
     setObjectName(QStringLiteral("Form1"));
-    connect(AddButton(QStringLiteral("Command1"), ConnectTexts::ConnectButton),
-            &QPushButton::clicked, this, &ConnectDialog::ConnectClicked);
+    QPushButton* connectButton = AddButton(QStringLiteral("Command1"), ConnectTexts::ConnectButton);
+    connectButton->setDefault(true); // Enter connects, wherever the focus is in the dialog
+    connect(connectButton, &QPushButton::clicked, this, &ConnectDialog::ConnectClicked);
     connect(AddButton(QStringLiteral("Command2"), ConnectTexts::EnterOfflineButton),
             &QPushButton::clicked, this, &ConnectDialog::EnterOfflineClicked);
     services_.parser.Hooks().onModuleDetected = [this] { OnModuleDetected(); };

@@ -12,8 +12,8 @@
 namespace mv47 {
 
 namespace {
-constexpr int PictureSize = 32; // 480 twips
-constexpr int BoxWidth = 405;   // 6075 twips
+constexpr int PictureSize = 32;    // 480 twips
+constexpr QSize BoxSize(405, 168); // 6075 x 2520 twips
 } // namespace
 
 AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
@@ -23,7 +23,7 @@ AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
     setObjectName(QStringLiteral("ab"));
     setWindowTitle(MainTexts::About);
     setWindowIcon(ApplicationIcon());
-    setMinimumWidth(BoxWidth);
+    setFixedSize(BoxSize);
 
     auto* clicks = new ClickFilter(this);
     connect(clicks, &ClickFilter::Clicked, this, &AboutBox::OnClicked);
@@ -38,7 +38,6 @@ AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
     picture_ = picture;
 
     auto* layout = new QGridLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setHorizontalSpacing(12);
     layout->addWidget(picture, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 

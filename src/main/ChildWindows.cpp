@@ -1,5 +1,7 @@
 #include "main/ChildWindows.h"
 
+#include "main/PageScroller.h"
+
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -20,7 +22,7 @@ QMdiSubWindow* ChildWindows::SubWindowOf(const QString& name) const {
 
 QWidget* ChildWindows::Find(const QString& name) const {
     const QMdiSubWindow* frame = SubWindowOf(name);
-    return frame ? frame->widget() : nullptr;
+    return frame ? PageScroller::PageIn(frame->widget()) : nullptr;
 }
 
 QWidget* ChildWindows::Get(const QString& name) {
@@ -34,11 +36,13 @@ QWidget* ChildWindows::Get(const QString& name) {
         return nullptr;
     if (widget->objectName().isEmpty())
         widget->setObjectName(name);
-    QMdiSubWindow* frame = area_.addSubWindow(widget);
+    auto* scroller = new PageScroller(widget);
+    QMdiSubWindow* frame = area_.addSubWindow(scroller);
     // The frame is deleted on close; a kept window never gets that far (see eventFilter).
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->installEventFilter(this);
     widget->show();
+    scroller->show();
     frame->hide();
     frames_.insert(name, frame);
     return widget;

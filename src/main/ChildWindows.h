@@ -14,9 +14,10 @@ namespace mv47 {
 
 // The child windows of the main window, by the name the system gives them ("Form4", "Form8",
 // ...). A window is registered once with the way to build it; it is created on first use, lives
-// in the multiple-document area and is shown maximised. Closing a kept window only hides it, so
-// its contents and timers survive; a window registered as destroyed on close (the test console)
-// is built afresh on its next use. Every show and every activation refreshes the window.
+// in the multiple-document area in a scroll area (PageScroller) and is shown maximised. Closing a
+// kept window only hides it, so its contents and timers survive; a window registered as destroyed
+// on close (the test console) is built afresh on its next use. Every show and every activation
+// refreshes the window.
 class ChildWindows : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include "main/MakerInfo.h"
 #include "main/OverviewPage.h"
 #include "main/WaitBox.h"
+#include "main/WindowFit.h"
 #include "protocol/CommandFrame.h"
 
 #include <QCloseEvent>
@@ -13,7 +14,9 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace mv47 {
 
@@ -21,6 +24,29 @@ namespace {
 constexpr int StartUpDelayMs = 100;            // Timer4
 constexpr QSize WindowSize(792, 600);          // 11880 x 9000 twips
 constexpr int PanelWidths[] = {240, 213, 320}; // 3600, 3200, 4800 twips
+constexpr int PanelMinimumWidth = 48;
+
+// A status bar panel at its designed width that yields on a narrow screen, so the status bar
+// never holds the window wider than the screen.
+class StatusPanel : public QLabel {
+public:
+    StatusPanel(const QString& text, int designedWidth, QWidget* parent)
+        : QLabel(text, parent), designedWidth_(designedWidth) {
+        setFrameShape(QFrame::StyledPanel);
+        setFrameShadow(QFrame::Sunken);
+    }
+    QSize sizeHint() const override {
+        const QSize hint = QLabel::sizeHint();
+        return {std::max(hint.width(), designedWidth_), hint.height()};
+    }
+    QSize minimumSizeHint() const override {
+        const QSize hint = QLabel::minimumSizeHint();
+        return {std::min(hint.width(), PanelMinimumWidth), hint.height()};
+    }
+
+private:
+    int designedWidth_;
+};
 } // namespace
 
 MainWindow::MainWindow(ToolServices& services, QWidget* parent)
@@ -37,9 +63,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     BuildStatusBar();
     RegisterOverview();
 
-    resize(WindowSize);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    FitToScreen({}); // the menus are laid out only once the window shows
 
     startUpTimer_ = services_.timers.CreateTimer(StartUpDelayMs, [this] {
         startUpTimer_->Disarm();
@@ -52,6 +76,27 @@ MainWindow::~MainWindow() {
     // Jobs go first, newest first, while the windows they refer to still exist.
     while (!ownedJobs_.empty())
         ownedJobs_.pop_back();
+}
+
+void MainWindow::FitToScreen(QSize minimum) {
+    const QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // Before the first show the window system has not told the frame's size yet; the window is
+    // fitted again once it has.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    setGeometry(FitWindow(WindowSize, minimum, frame, screen->availableGeometry()));
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous() && !fitted_) {
+        fitted_ = true;
+        FitToScreen(minimumSizeHint());
+    }
 }
 
 void MainWindow::Run(const std::function<void()>& hook) {
@@ -71,11 +116,8 @@ void MainWindow::BuildStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar1"));
     for (int index = 0; index < int(panels_.size()); ++index) {
-        auto* panel = new QLabel(startTexts[index], bar);
+        auto* panel = new StatusPanel(startTexts[index], PanelWidths[index], bar);
         panel->setObjectName(QStringLiteral("Panel%1").arg(index + 1));
-        panel->setMinimumWidth(PanelWidths[index]);
-        panel->setFrameShape(QFrame::StyledPanel);
-        panel->setFrameShadow(QFrame::Sunken);
         bar->addWidget(panel, index == 2 ? 1 : 0);
         panels_[index] = panel;
     }

@@ -89,8 +89,11 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Sizes and places the window inside the screen's free area (see FitWindow).
+    void FitToScreen(QSize minimum);
     void BuildMenus();
     void BuildToolbars();
     void BuildStatusBar();
@@ -109,6 +112,7 @@ private:
     std::unique_ptr<Timer> startUpTimer_; // Timer4
     std::vector<std::shared_ptr<void>> ownedJobs_;
     bool quitting_ = false;
+    bool fitted_ = false; // fitted again with the frame's real size on the first show
 };
 
 } // namespace mv47

@@ -14,6 +14,12 @@ namespace mv47 {
 
 namespace {
 
+// A caption with its access key, the way Chinese menus show it: "文件(&F)" reads 文件(F), and
+// Alt+F opens it.
+QString WithKey(const QString& caption, char key) {
+    return caption + QStringLiteral("(&") + QLatin1Char(key) + QLatin1Char(')');
+}
+
 QAction* AddEntry(QMenu* menu, const QString& name, const QString& text,
                   const QKeySequence& shortcut = {}) {
     QAction* action = menu->addAction(text);
@@ -40,20 +46,22 @@ void MainWindow::BuildMenus() {
     QMenuBar* bar = menuBar();
     const auto page = [this](const QString& name) { return [this, name] { ShowChild(name); }; };
 
-    QMenu* file = AddMenu(bar, QStringLiteral("sFile"), MainTexts::FileMenu);
-    QAction* newFile = AddEntry(file, QStringLiteral("sNewFile"), MainTexts::NewFile,
+    QMenu* file = AddMenu(bar, QStringLiteral("sFile"), WithKey(MainTexts::FileMenu, 'F'));
+    QAction* newFile = AddEntry(file, QStringLiteral("sNewFile"), WithKey(MainTexts::NewFile, 'N'),
                                 QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* openFile = AddEntry(file, QStringLiteral("sOpenFile"), MainTexts::OpenFile,
-                                 QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* saveFile = AddEntry(file, QStringLiteral("sSaveFile"), MainTexts::SaveFile,
-                                 QKeySequence(Qt::CTRL | Qt::Key_S));
-    QAction* saveFileAs = AddEntry(file, QStringLiteral("sSaveAsFile"), MainTexts::SaveFileAs,
-                                   QKeySequence(Qt::Key_F4));
+    QAction* openFile =
+        AddEntry(file, QStringLiteral("sOpenFile"), WithKey(MainTexts::OpenFile, 'O'),
+                 QKeySequence(Qt::CTRL | Qt::Key_O));
+    QAction* saveFile =
+        AddEntry(file, QStringLiteral("sSaveFile"), WithKey(MainTexts::SaveFile, 'S'),
+                 QKeySequence(Qt::CTRL | Qt::Key_S));
+    QAction* saveFileAs = AddEntry(file, QStringLiteral("sSaveAsFile"),
+                                   WithKey(MainTexts::SaveFileAs, 'A'), QKeySequence(Qt::Key_F4));
     AddSeparator(file, QStringLiteral("sA1"));
-    QAction* setAll = AddEntry(file, QStringLiteral("sSetAll"), MainTexts::SetAll,
+    QAction* setAll = AddEntry(file, QStringLiteral("sSetAll"), WithKey(MainTexts::SetAll, 'L'),
                                QKeySequence(Qt::CTRL | Qt::Key_A));
     AddSeparator(file, QStringLiteral("aA2"));
-    QAction* exit = AddEntry(file, QStringLiteral("sExit"), MainTexts::Exit,
+    QAction* exit = AddEntry(file, QStringLiteral("sExit"), WithKey(MainTexts::Exit, 'X'),
                              QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(newFile, &QAction::triggered, this, &MainWindow::NewFile);
     connect(openFile, &QAction::triggered, this, &MainWindow::OpenFile);
@@ -62,36 +70,44 @@ void MainWindow::BuildMenus() {
     connect(setAll, &QAction::triggered, this, &MainWindow::SetAll);
     connect(exit, &QAction::triggered, this, &MainWindow::Quit);
 
-    QMenu* set = AddMenu(bar, QStringLiteral("sSet"), MainTexts::SetMenu);
-    connect(AddEntry(set, QStringLiteral("sParSur"), MainTexts::Overview), &QAction::triggered,
-            this, &MainWindow::ShowOverview);
+    QMenu* set = AddMenu(bar, QStringLiteral("sSet"), WithKey(MainTexts::SetMenu, 'S'));
+    connect(AddEntry(set, QStringLiteral("sParSur"), WithKey(MainTexts::Overview, 'V'),
+                     QKeySequence(Qt::CTRL | Qt::Key_1)),
+            &QAction::triggered, this, &MainWindow::ShowOverview);
     AddSeparator(set, QStringLiteral("sA3"));
-    connect(AddEntry(set, QStringLiteral("sSetWizard"), MainTexts::SetupWizard),
+    connect(AddEntry(set, QStringLiteral("sSetWizard"), WithKey(MainTexts::SetupWizard, 'W'),
+                     QKeySequence(Qt::CTRL | Qt::Key_2)),
             &QAction::triggered, this, page(ChildName::SetupWizard));
     AddSeparator(set, QStringLiteral("sA4"));
-    QMenu* appSet = AddMenu(set, QStringLiteral("sAppSet"), MainTexts::AppSetMenu);
-    connect(AddEntry(appSet, QStringLiteral("sSerial"), MainTexts::SerialAddressMode),
+    QMenu* appSet = AddMenu(set, QStringLiteral("sAppSet"), WithKey(MainTexts::AppSetMenu, 'P'));
+    connect(AddEntry(appSet, QStringLiteral("sSerial"), WithKey(MainTexts::SerialAddressMode, 'M'),
+                     QKeySequence(Qt::CTRL | Qt::Key_3)),
             &QAction::triggered, this, page(ChildName::AddressMode));
-    connect(AddEntry(appSet, QStringLiteral("sBasic"), MainTexts::BasicApplication),
+    connect(AddEntry(appSet, QStringLiteral("sBasic"), WithKey(MainTexts::BasicApplication, 'B'),
+                     QKeySequence(Qt::CTRL | Qt::Key_4)),
             &QAction::triggered, this, page(ChildName::BasicApplication));
-    QMenu* channel = AddMenu(set, QStringLiteral("sChannel"), MainTexts::ChannelMenu);
-    connect(AddEntry(channel, QStringLiteral("sSerialChannel"), MainTexts::SerialChannel),
+    QMenu* channel = AddMenu(set, QStringLiteral("sChannel"), WithKey(MainTexts::ChannelMenu, 'C'));
+    connect(AddEntry(channel, QStringLiteral("sSerialChannel"),
+                     WithKey(MainTexts::SerialChannel, 'S'), QKeySequence(Qt::CTRL | Qt::Key_5)),
             &QAction::triggered, this, page(ChildName::SerialChannel));
-    connect(AddEntry(channel, QStringLiteral("sGPRSChannel"), MainTexts::GprsChannel),
+    connect(AddEntry(channel, QStringLiteral("sGPRSChannel"), WithKey(MainTexts::GprsChannel, 'G'),
+                     QKeySequence(Qt::CTRL | Qt::Key_6)),
             &QAction::triggered, this, page(ChildName::GprsChannel));
-    connect(AddEntry(channel, QStringLiteral("sSMSChannel"), MainTexts::SmsChannel),
+    connect(AddEntry(channel, QStringLiteral("sSMSChannel"), WithKey(MainTexts::SmsChannel, 'M'),
+                     QKeySequence(Qt::CTRL | Qt::Key_7)),
             &QAction::triggered, this, page(ChildName::SmsChannel));
     AddSeparator(set, QStringLiteral("sA5"));
-    connect(AddEntry(set, QStringLiteral("sTest"), MainTexts::TestConsole), &QAction::triggered,
-            this, page(ChildName::TestConsole));
+    connect(AddEntry(set, QStringLiteral("sTest"), WithKey(MainTexts::TestConsole, 'T'),
+                     QKeySequence(Qt::CTRL | Qt::Key_T)),
+            &QAction::triggered, this, page(ChildName::TestConsole));
 
-    windowMenu_ = AddMenu(bar, QStringLiteral("sWindows"), MainTexts::WindowsMenu);
+    windowMenu_ = AddMenu(bar, QStringLiteral("sWindows"), WithKey(MainTexts::WindowsMenu, 'W'));
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildWindowMenu);
 
-    QAction* reset = bar->addAction(MainTexts::FactoryReset);
+    QAction* reset = bar->addAction(WithKey(MainTexts::FactoryReset, 'R'));
     reset->setObjectName(QStringLiteral("mReSet"));
     connect(reset, &QAction::triggered, this, &MainWindow::FactoryReset);
-    QAction* about = bar->addAction(MainTexts::About);
+    QAction* about = bar->addAction(WithKey(MainTexts::About, 'A'));
     about->setObjectName(QStringLiteral("sAbout"));
     connect(about, &QAction::triggered, this, &MainWindow::ShowAbout);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "main/ChineseFaces.h"
+
 #include <QFont>
-#include <QStringList>
 
 namespace mv47 {
 
-// The "宋体" face of the boxes' texts, with common Chinese faces as fallbacks where it is missing.
+// The "宋体" face of the boxes' texts: the Simplified Chinese serif face, with the sans-serif
+// one as the last resort where no serif face is installed.
 inline QFont SongFont(qreal points, bool bold = false) {
     QFont font;
-    font.setFamilies({QStringLiteral(u"宋体"), QStringLiteral("SimSun"),
-                      QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                      QStringLiteral("WenQuanYi Zen Hei")});
+    font.setFamilies(ChineseFaces::Serif + ChineseFaces::Sans);
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

@@ -23,7 +23,7 @@ WaitBox::WaitBox(ToolServices& services, std::function<void()> onStopped, QWidge
     setWindowTitle(MainTexts::WaitCaption);
     setWindowIcon(ApplicationIcon());
     setAttribute(Qt::WA_DeleteOnClose); // hiding keeps it; only a stop destroys it
-    resize(BoxSize);
+    setFixedSize(BoxSize);
 
     auto* label = new QLabel(MainTexts::WaitText, this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -1,5 +1,7 @@
 #include "platform/QtUserPrompts.h"
 
+#include "platform/PromptTexts.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -61,6 +63,10 @@ std::optional<QString> QtUserPrompts::ChooseFile(const QString& title, const QSt
     QFileDialog dialog(parent_, title, {}, filter);
     dialog.setAcceptMode(QFileDialog::AcceptMode(acceptMode));
     dialog.setFileMode(QFileDialog::AnyFile);
+    // An open dialog's button names the command that asked ("新建" or "打开"); every save
+    // dialog's says "保存".
+    dialog.setLabelText(QFileDialog::Accept,
+                        acceptMode == QFileDialog::AcceptSave ? PromptTexts::SaveButton : title);
     // Saving over a parameter file is the normal case; the tool asks nothing.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!initialName.isEmpty())

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace mv47 {
@@ -122,6 +123,15 @@ TEST_F(ConnectDialogTest, AutoDetectFindsA38400ModuleOnTheThirtySeventhAttempt) 
     rig.clock.Advance(60'000);
     EXPECT_EQ(rig.port.opens.size(), 37);
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+}
+
+TEST_F(ConnectDialogTest, EnterInAListConnects) {
+    Make();
+    Combo("Combo2")->setFocus();
+    QTest::keyClick(Combo("Combo2"), Qt::Key_Return);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(u"正在连接，请等待……"));
+    EXPECT_EQ(rig.state.LinkTask, TaskCode::AutoDetect);
+    EXPECT_EQ(enteredOffline, 0);
 }
 
 TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {

@@ -32,6 +32,31 @@ TEST(AboutBox, ShowsTheTitleAndTheMakersTexts) {
     EXPECT_FALSE(box->findChild<QLabel*>(u"Image1"_s)->pixmap().isNull());
 }
 
+// The about box and the wait box keep their designed sizes, and every text fits inside.
+TEST(Boxes, KeepTheirDesignedSizesWithEveryTextInside) {
+    MainRig rig;
+    QDialog* about = rig.window.ShowAbout();
+    QDialog* wait = rig.window.ShowWaitBox();
+    const struct {
+        QDialog* box;
+        QSize designed;
+    } cases[] = {{about, {405, 168}}, {wait, {289, 162}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        EXPECT_EQ(c.box->size(), c.designed);
+        EXPECT_EQ(c.box->minimumSize(), c.box->maximumSize()); // the user cannot resize it
+        for (const QLabel* label : c.box->findChildren<QLabel*>()) {
+            const QRect shown(label->mapTo(c.box, QPoint()), label->size());
+            EXPECT_TRUE(c.box->rect().contains(shown)) << label->objectName().toStdString();
+            EXPECT_GE(label->width(), label->sizeHint().width())
+                << label->objectName().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height())
+                << label->objectName().toStdString();
+        }
+    }
+    rig.window.HideWaitBox();
+}
+
 // A click on the background or any text closes the box; only the picture also opens the
 // change-port dialog, after the box has gone.
 TEST(AboutBox, ClicksCloseAndThePictureOpensTheChangePortDialog) {

@@ -4,6 +4,7 @@
 #include "main/MainTexts.h"
 #include "main/MakerInfo.h"
 #include "main/OverviewPage.h"
+#include "main/PageScroller.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -81,19 +82,24 @@ TEST(MainWindow, MenusCarryEveryEntryNameSeparatorAndShortcut) {
     for (const QAction* action : rig.window.menuBar()->actions())
         bar << action->objectName() + QLatin1Char(':') + action->text() +
                    (action->menu() ? QStringLiteral(">") : QString());
-    EXPECT_EQ(bar, QStringList({u"sFile:文件>"_s, u"sSet:设置>"_s, u"sWindows:窗口>"_s,
-                                u"mReSet:恢复出厂"_s, u"sAbout:关于"_s}));
+    // Every caption carries its access key, the way Chinese menus show it.
+    EXPECT_EQ(bar, QStringList({u"sFile:文件(&F)>"_s, u"sSet:设置(&S)>"_s, u"sWindows:窗口(&W)>"_s,
+                                u"mReSet:恢复出厂(&R)"_s, u"sAbout:关于(&A)"_s}));
 
-    EXPECT_EQ(Describe(rig.window.findChild<QMenu*>(QStringLiteral("sFile"))),
-              QStringList({u"sNewFile:新建:Ctrl+N"_s, u"sOpenFile:打开:Ctrl+O"_s,
-                           u"sSaveFile:保存:Ctrl+S"_s, u"sSaveAsFile:另存为:F4"_s, u"-sA1"_s,
-                           u"sSetAll:全部设置:Ctrl+A"_s, u"-aA2"_s, u"sExit:退出:Ctrl+X"_s}));
-    EXPECT_EQ(Describe(rig.window.findChild<QMenu*>(QStringLiteral("sSet"))),
-              QStringList({u"sParSur:参数概况:"_s, u"-sA3"_s, u"sSetWizard:设置向导:"_s, u"-sA4"_s,
-                           u"sAppSet:应用设置>"_s, u"sSerial:串口地址模式:"_s,
-                           u"sBasic:基本应用:"_s, u"<"_s, u"sChannel:信道设置>"_s,
-                           u"sSerialChannel:串口信道:"_s, u"sGPRSChannel:GPRS信道:"_s,
-                           u"sSMSChannel:短信信道:"_s, u"<"_s, u"-sA5"_s, u"sTest:测试界面:"_s}));
+    EXPECT_EQ(
+        Describe(rig.window.findChild<QMenu*>(QStringLiteral("sFile"))),
+        QStringList({u"sNewFile:新建(&N):Ctrl+N"_s, u"sOpenFile:打开(&O):Ctrl+O"_s,
+                     u"sSaveFile:保存(&S):Ctrl+S"_s, u"sSaveAsFile:另存为(&A):F4"_s, u"-sA1"_s,
+                     u"sSetAll:全部设置(&L):Ctrl+A"_s, u"-aA2"_s, u"sExit:退出(&X):Ctrl+X"_s}));
+    // Each page and the console open from the keyboard too.
+    EXPECT_EQ(
+        Describe(rig.window.findChild<QMenu*>(QStringLiteral("sSet"))),
+        QStringList({u"sParSur:参数概况(&V):Ctrl+1"_s, u"-sA3"_s,
+                     u"sSetWizard:设置向导(&W):Ctrl+2"_s, u"-sA4"_s, u"sAppSet:应用设置(&P)>"_s,
+                     u"sSerial:串口地址模式(&M):Ctrl+3"_s, u"sBasic:基本应用(&B):Ctrl+4"_s, u"<"_s,
+                     u"sChannel:信道设置(&C)>"_s, u"sSerialChannel:串口信道(&S):Ctrl+5"_s,
+                     u"sGPRSChannel:GPRS信道(&G):Ctrl+6"_s, u"sSMSChannel:短信信道(&M):Ctrl+7"_s,
+                     u"<"_s, u"-sA5"_s, u"sTest:测试界面(&T):Ctrl+T"_s}));
 }
 
 TEST(MainWindow, ToolbarsStackWithPicturesAndTexts) {
@@ -147,7 +153,8 @@ TEST(MainWindow, MenuEntryAndToolbarButtonOpenTheSamePage) {
             rig.Trigger(entry);
             const QMdiSubWindow* front = rig.window.MdiArea()->activeSubWindow();
             ASSERT_NE(front, nullptr) << entry.toStdString();
-            EXPECT_EQ(front->widget(), rig.window.Children().Find(c.page)) << entry.toStdString();
+            EXPECT_EQ(PageScroller::PageIn(front->widget()), rig.window.Children().Find(c.page))
+                << entry.toStdString();
             EXPECT_TRUE(front->isMaximized()) << entry.toStdString();
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -100,19 +101,31 @@ TEST_F(QtUserPromptsTest, InputGivesTheTypedTextOrNothingWhenCancelled) {
     }
 }
 
-TEST_F(QtUserPromptsTest, FileDialogsGiveNothingWhenCancelled) {
-    {
-        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
-        EXPECT_EQ(prompts.OpenFile(QStringLiteral("Open"), QStringLiteral("MV47DataFile(*.MV47)"),
-                                   QStringLiteral("a.MV47")),
+TEST_F(QtUserPromptsTest, FileDialogsNameTheirCommandAndGiveNothingWhenCancelled) {
+    using Chooser =
+        std::optional<QString> (QtUserPrompts::*)(const QString&, const QString&, const QString&);
+    const struct {
+        Chooser choose;
+        QString title;
+        QString acceptButton;
+    } cases[] = {
+        {&QtUserPrompts::OpenFile, QStringLiteral(u"新建"), QStringLiteral(u"新建")},
+        {&QtUserPrompts::OpenFile, QStringLiteral(u"打开"), QStringLiteral(u"打开")},
+        {&QtUserPrompts::SaveFile, QStringLiteral(u"保存"), QStringLiteral(u"保存")},
+        {&QtUserPrompts::SaveFile, QStringLiteral(u"另存"), QStringLiteral(u"保存")},
+    };
+    for (const auto& c : cases) {
+        QString acceptButton;
+        BoxAnswerer answerer([&](QWidget* box) {
+            auto* dialog = static_cast<QFileDialog*>(box);
+            acceptButton = dialog->labelText(QFileDialog::Accept);
+            dialog->reject();
+        });
+        EXPECT_EQ((prompts.*c.choose)(c.title, QStringLiteral("MV47DataFile(*.MV47)"),
+                                      QStringLiteral("a.MV47")),
                   std::nullopt);
-        EXPECT_EQ(answerer.title, QStringLiteral("Open"));
-    }
-    {
-        BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
-        EXPECT_EQ(prompts.SaveFile(QStringLiteral("Save"), QStringLiteral("MV47DataFile(*.MV47)"),
-                                   QStringLiteral("a.MV47")),
-                  std::nullopt);
+        EXPECT_EQ(answerer.title, c.title);
+        EXPECT_EQ(acceptButton, c.acceptButton) << c.title.toStdString();
     }
 }
 

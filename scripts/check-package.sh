@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Checks a Debian package of the tool: the files a desktop needs are in it, its dependencies are
+# declared, its desktop entry and AppStream metadata validate, and its icons have their sizes.
+#   scripts/check-package.sh <package.deb>
+set -euo pipefail
+deb=$1
+
+fail() {
+    echo "check-package: $*" >&2
+    exit 1
+}
+
+contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
+# The desktop entry's name is the id of the icon and the metadata too.
+entry=$(grep -E '^\./usr/share/applications/[^/]+\.desktop$' <<<"$contents" || true)
+[[ $(wc -l <<<"$entry") -eq 1 && -n "$entry" ]] || fail "$deb holds no single desktop entry"
+id=$(basename "$entry" .desktop)
+expected=(
+    ./usr/bin/mv47tool
+    ./usr/bin/mv47-sim
+    "./usr/share/applications/$id.desktop"
+    "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/icons/hicolor/scalable/apps/$id.svg"
+)
+for size in 16 24 32 48 64 128 256; do
+    expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for path in "${expected[@]}"; do
+    grep -qxF "$path" <<<"$contents" || fail "$deb lacks $path"
+done
+
+depends=$(dpkg-deb -f "$deb" Depends)
+for package in libqt6widgets6 libqt6serialport6 libqt6svg6 qt6-translations-l10n fonts-noto-cjk; do
+    [[ "$depends" == *"$package"* ]] || fail "the package does not depend on $package ($depends)"
+done
+
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked"
+desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not validate"
+appstreamcli validate --no-net --pedantic "$unpacked/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "the AppStream metadata does not validate"
+for size in 16 48 256; do
+    file "$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" |
+        grep -q "PNG image data, $size x $size" || fail "the ${size}x$size icon has another size"
+done
+echo "Package $(basename "$deb"): contents, dependencies, desktop entry and metadata are in order."

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What the program prints on its terminal before any window exists.
+namespace mv47::AppTexts {
+
+// %1 the program's name
+inline const QString Usage = QStringLiteral(
+    u"用法：%1 [选项]\n"
+    u"MV47设置及测试软件：在串口上查找MV47模块，读写它的参数，把参数保存在 .MV47 "
+    u"参数文件中，并用测试界面收发数据。\n"
+    u"\n"
+    u"选项：\n"
+    u"  -h, --help      显示本帮助并退出\n"
+    u"  -v, --version   显示软件版本并退出\n"
+    u"\n"
+    u"Qt 的标准选项（例如 -platform xcb）照常可用。\n"
+    u"环境变量 MV47_PORT_DIR：存放名为 COM<n> 的串口链接的文件夹，这些串口按所给编号列出。\n");
+
+// %1 the program's name. One line, in place of Qt's abort text when no display can be reached.
+inline const QString NoDisplay =
+    QStringLiteral(u"%1：无法连接图形显示（请检查 DISPLAY 或 WAYLAND_DISPLAY），"
+                   u"窗口无法显示。请在桌面会话中启动，或在虚拟显示中运行：xvfb-run -a %1\n");
+
+} // namespace mv47::AppTexts

@@ -1,0 +1,41 @@
+#include "app/CommandLine.h"
+
+#include "app/AppTexts.h"
+#include "main/MainTexts.h"
+
+#include <QFileInfo>
+#include <cstdio>
+#include <cstring>
+
+namespace mv47 {
+
+namespace {
+
+void Print(const QString& text) {
+    std::fputs(text.toUtf8().constData(), stdout);
+    std::fflush(stdout);
+}
+
+bool Is(const char* argument, const char* shortForm, const char* longForm) {
+    return std::strcmp(argument, shortForm) == 0 || std::strcmp(argument, longForm) == 0;
+}
+
+} // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv) {
+    const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
+                                     : QStringLiteral("mv47tool");
+    for (int index = 1; index < argc; ++index) {
+        if (Is(argv[index], "-h", "--help")) {
+            Print(AppTexts::Usage.arg(program));
+            return 0;
+        }
+        if (Is(argv[index], "-v", "--version")) {
+            Print(MainTexts::WindowCaption + QLatin1Char('\n'));
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace mv47
