@@ -49,7 +49,7 @@ QString AppendLargePacketHeader(QByteArray& frame, const QString& identity, quin
 QString AppendModeHeader(QByteArray& frame, const SendSettings& settings, quint32 length) {
     const std::optional<MessageKind> kind = settings.kind;
     const bool smsKind = kind == MessageKind::Sms7Bit || kind == MessageKind::Sms8Bit;
-    switch (settings.mode) {
+    switch (settings.framing.mode) {
     case DataMode::GprsFormat: {
         const QString failure =
             AppendIdentityHeader(frame, GprsFormatMarker, settings.identityAddress);
@@ -102,7 +102,7 @@ std::optional<QByteArray> PhoneBytes(QStringView phone) {
 BytesOrFailure BuildSendFrame(const SendSettings& settings, const QByteArray& payload) {
     const auto length = quint32(payload.size());
     QByteArray frame;
-    if (settings.passive) {
+    if (settings.framing.passive) {
         const auto address = AddressValue(settings.passiveAddress);
         if (!address)
             return Failure(ConsoleTexts::SendFailed);

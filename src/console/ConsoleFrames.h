@@ -13,8 +13,7 @@ namespace mv47 {
 // What a user data frame is built from: the module's settings as the store holds them and the
 // console's send boxes.
 struct SendSettings {
-    bool passive = false;            // store slot 36 is "开启"
-    DataMode mode = DataMode::Other; // store slot 38
+    ModuleFraming framing;
     std::optional<MessageKind> kind; // Combo1's entry
     QString passiveAddress;          // Text8
     QString identityAddress;         // Text6

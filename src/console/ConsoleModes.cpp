@@ -1,6 +1,7 @@
 #include "console/ConsoleModes.h"
 
 #include "console/ConsoleTexts.h"
+#include "core/StoreSlots.h"
 
 namespace mv47 {
 
@@ -23,6 +24,10 @@ DataMode DataModeOf(QStringView modeName) {
     if (modeName == CoexistFormatMode)
         return DataMode::CoexistFormat;
     return DataMode::Other;
+}
+
+ModuleFraming FramingOf(const TextTable& store) {
+    return {store[Slot::PassiveMode] == OnText, DataModeOf(store[Slot::ApplicationMode])};
 }
 
 QString KindText(MessageKind kind) {

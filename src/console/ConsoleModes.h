@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/SharedState.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -20,6 +22,15 @@ enum class DataMode {
 };
 
 DataMode DataModeOf(QStringView modeName);
+
+// How the module frames user data: its passive flag and its application mode.
+struct ModuleFraming {
+    bool passive = false; // store slot 36 is "开启"
+    DataMode mode = DataMode::Other;
+};
+
+// The framing of the module's settings as the store holds them (slots 36 and 38).
+ModuleFraming FramingOf(const TextTable& store);
 
 // The message kinds of Combo1 and Combo2.
 enum class MessageKind { GprsTransparent, GprsFormat, Sms7Bit, Sms8Bit };

@@ -4,6 +4,7 @@
 #include "console/GbText.h"
 #include "console/HexText.h"
 #include "console/Ucs2Text.h"
+#include "console/Utf8Text.h"
 
 namespace mv47 {
 
@@ -20,9 +21,30 @@ BytesOrFailure PayloadFromHex(const QString& hex) {
     return {bytes, {}};
 }
 
+BytesOrFailure PayloadFromUtf8(const QString& text) {
+    QByteArray bytes;
+    if (!text.isEmpty() && !UTF8::TextToUtf8Bytes(text, bytes, SendBufferSize))
+        return Failure(ConsoleTexts::SendConvertFailed);
+    return {bytes, {}};
+}
+
 } // namespace
 
-BytesOrFailure PayloadFromText(TextFormat format, const QString& text) {
+QString LineEndingText(LineEnding ending) {
+    switch (ending) {
+    case LineEnding::None:
+        return {};
+    case LineEnding::Cr:
+        return QStringLiteral("\r");
+    case LineEnding::Lf:
+        return QStringLiteral("\n");
+    case LineEnding::CrLf:
+        return QStringLiteral("\r\n");
+    }
+    return {};
+}
+
+BytesOrFailure PayloadFromText(TextFormat format, const QString& text, LineEnding ending) {
     QString hex;
     switch (format) {
     case TextFormat::Hex:
@@ -30,7 +52,7 @@ BytesOrFailure PayloadFromText(TextFormat format, const QString& text) {
             return Failure(ConsoleTexts::SendProcessFailed);
         return PayloadFromHex(hex);
     case TextFormat::Ansi:
-        if (!GB2312::AnsiTextToHex(text, hex))
+        if (!GB2312::AnsiTextToHex(text + LineEndingText(ending), hex))
             return Failure(ConsoleTexts::SendProcessFailed);
         return PayloadFromHex(hex);
     case TextFormat::Unicode: {
@@ -39,6 +61,8 @@ BytesOrFailure PayloadFromText(TextFormat format, const QString& text) {
             return Failure(ConsoleTexts::SendConvertFailed);
         return {bytes, {}};
     }
+    case TextFormat::Utf8:
+        return PayloadFromUtf8(text + LineEndingText(ending));
     }
     return Failure(ConsoleTexts::SendConvertFailed);
 }

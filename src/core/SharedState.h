@@ -9,7 +9,10 @@
 namespace mv47 {
 
 inline constexpr int TableSize = 51;      // indices 0..50 of every text table
-inline constexpr int RxBufferSize = 1001; // receive positions 0..1000
+inline constexpr int RxBufferSize = 1001; // receive positions 0..1000 for command answers
+// User data for the test console is gathered up to the largest frame the module passes on:
+// 30001 data bytes behind the longest header (passive 5 bytes, GPRS format 8).
+inline constexpr int ConsoleRxBufferSize = 30001 + 5 + 8;
 inline constexpr int StartupReadCount = 37;
 
 using TextTable = std::array<QString, TableSize>;
@@ -27,14 +30,20 @@ struct SharedState {
     TextTable WriteValues; // ... and the value text of each entry
     quint8 ItemCount = 0;  // entries in whichever job list was built last
     qint16 LinkTask = TaskCode::AutoDetect;
-    std::array<quint8, RxBufferSize> RxBuffer{}; // never cleared; each frame overwrites from 0
-    qint16 RxCount = 0;                          // bytes gathered since the last parse
+    std::array<quint8, ConsoleRxBufferSize> RxBuffer{}; // never cleared; frames overwrite from 0
+    qint16 RxCount = 0;                                 // bytes gathered since the last parse
+    bool RxCut = false; // bytes past RxCapacity() were dropped from the frame gathered
     bool RepowerPending = false;
     QString CurrentFile;      // the parameter file the pages save into ("" = none)
     bool FileEnabled = false; // a file command chose CurrentFile in this run
 
-    // Stores one received byte. Once the buffer is full every further byte overwrites the last
-    // position, so RxCount never passes RxBufferSize.
+    // Positions a frame may fill: RxBufferSize, or ConsoleRxBufferSize while the console is the
+    // link's task.
+    int RxCapacity() const;
+
+    // Stores one received byte (the first after a parse starts a new frame). Once the frame
+    // fills RxCapacity() further bytes are dropped and RxCut is set: no byte ever replaces
+    // another.
     void GatherByte(quint8 byte);
 
     // The bytes of the frame gathered since the last parse (positions 0..RxCount-1).

@@ -1,6 +1,6 @@
 #include "main/ToolWiring.h"
 
-#include "console/TestConsole.h"
+#include "consoleui/TestConsole.h"
 #include "files/FileCommands.h"
 #include "link/ConnectTexts.h"
 #include "main/LinkWiring.h"

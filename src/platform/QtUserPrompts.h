@@ -24,6 +24,7 @@ public:
     std::optional<QString> SaveFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;
     QString TimeOfDay() override;
+    QTime CurrentTime() override { return QTime::currentTime(); }
 
     // A time in the locale's time format with seconds and without a time zone ("14:03:09").
     static QString FormatTimeOfDay(const QTime& time, const QLocale& locale);

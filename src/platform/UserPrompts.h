@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTime>
 #include <optional>
 
 namespace mv47 {
@@ -23,6 +24,8 @@ public:
                                             const QString& initialName) = 0;
     // The time of day as the system formats it.
     virtual QString TimeOfDay() = 0;
+    // The time of day to the millisecond, for time stamps.
+    virtual QTime CurrentTime() = 0;
 };
 
 } // namespace mv47

@@ -27,8 +27,8 @@ TEST(ConsoleFlow, TransparentDataComesBackAsSent) {
     rig.Send(u"你好"_s, 1);
     rig.ShowReceivedAs(1);
     rig.WaitForTheLine();
-    EXPECT_EQ(rig.LogLines(),
-              (QStringList{u"接收(12:00:00)：C4 E3 BA C3"_s, u"发送(12:00:00)：C4 E3 BA C3"_s}));
+    EXPECT_EQ(rig.LogLines(), (QStringList{u"接收(12:00:00.000)：C4 E3 BA C3  |你好|"_s,
+                                           u"发送(12:00:00.000)：C4 E3 BA C3  |你好|"_s}));
     EXPECT_EQ(rig.Edit("Text3")->text(), u"你好"_s);
 }
 
@@ -39,7 +39,7 @@ TEST(ConsoleFlow, GprsFormatDataComesBackWithItsIdentityAddress) {
     rig.ShowReceivedAs(2);
     rig.WaitForTheLine();
     EXPECT_EQ(rig.LogLines().front(),
-              u"接收(12:00:00)：D8 01 01 2C 00 00 00 06 00 41 00 42 00 43"_s);
+              u"接收(12:00:00.000)：D8 01 01 2C 00 00 00 06 00 41 00 42 00 43  |.Ĭ..ABC|"_s);
     EXPECT_EQ(rig.Edit("Text7")->text(), u"300"_s);
     EXPECT_EQ(rig.Edit("Text3")->text(), u"ABC"_s);
 }
@@ -67,13 +67,15 @@ TEST(ConsoleFlow, APassiveModuleAnswersThePoll) {
     rig.Edit("Text9")->setText(u"1"_s);
     rig.Button("Command3")->click();
     rig.WaitForTheLine();
-    EXPECT_EQ(rig.LogLines().front(), u"接收(12:00:00)：24 00 01 00 02 D7 01 00 07 00 02 31 32"_s);
+    EXPECT_EQ(rig.LogLines().front(),
+              u"接收(12:00:00.000)：24 00 01 00 02 D7 01 00 07 00 02 31 32  |$..........12|"_s);
     EXPECT_EQ(rig.Edit("Text7")->text(), u"7"_s);
     EXPECT_EQ(rig.Edit("Text3")->text(), u"31 32"_s);
 
     rig.Button("Command3")->click();
     rig.WaitForTheLine();
-    EXPECT_EQ(rig.LogLines().front(), u"接收(12:00:00)：24 00 01 00 00"_s) << "nothing left";
+    EXPECT_EQ(rig.LogLines().front(), u"接收(12:00:00.000)：24 00 01 00 00  |$....|"_s)
+        << "nothing left";
 }
 
 } // namespace

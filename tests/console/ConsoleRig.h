@@ -1,7 +1,7 @@
 #pragma once
 
 #include "console/ConsoleTexts.h"
-#include "console/TestConsole.h"
+#include "consoleui/TestConsole.h"
 #include "core/SharedState.h"
 #include "core/StoreSlots.h"
 #include "link/SerialLink.h"

@@ -1,5 +1,6 @@
 #include "ConsoleRig.h"
 #include "console/ConsolePayload.h"
+#include "console/ReadableText.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,8 @@ TEST_P(SendFrame, IsBuiltFromTheModeAndTheSendBoxes) {
     ASSERT_EQ(rig.port.Written().size(), 1);
     EXPECT_EQ(SpacedHexOf(rig.port.Written().front()), SpacedHexOf(expected));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::ConsoleReceive);
-    EXPECT_EQ(rig.LogText(), u"发送(12:00:00)："_s + QString::fromLatin1(c.frame));
+    EXPECT_EQ(rig.LogText(), u"发送(12:00:00.000)："_s + QString::fromLatin1(c.frame) + u"  |"_s +
+                                 ReadableText(expected, TextFormat::Hex) + u'|');
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -195,7 +197,8 @@ TEST(SendLimit, AFullFrameKeepsTheLogShort) {
     ConsoleRig rig;
     rig.Send(QString(2 * SendBufferSize, u'4'));
     EXPECT_EQ(rig.LogText().size(), ConsoleLog::KeepAfterTrim);
-    EXPECT_TRUE(rig.LogText().startsWith(u"发送(12:00:00)：44 44"_s));
+    EXPECT_TRUE(rig.LogText().startsWith(u"发送(12:00:00.000)：44 44"_s));
+    EXPECT_TRUE(rig.LogText().endsWith(ConsoleTexts::CutMark));
     EXPECT_EQ(rig.LogBox()->toPlainText(), rig.LogText());
 }
 
@@ -206,7 +209,7 @@ TEST(SendData, WithThePortClosedTheFrameIsLoggedAndNothingIsSaid) {
     rig.Send(QStringLiteral("41"));
     EXPECT_TRUE(rig.port.Written().isEmpty());
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
-    EXPECT_EQ(rig.LogText(), u"发送(12:00:00)：41"_s);
+    EXPECT_EQ(rig.LogText(), u"发送(12:00:00.000)：41  |A|"_s);
 }
 
 // A job still walking the shared lists would keep sending commands into the console's traffic.

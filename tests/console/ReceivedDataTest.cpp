@@ -1,4 +1,5 @@
 #include "ConsoleRig.h"
+#include "console/ReadableText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +58,8 @@ TEST_P(ReceivedFrame, IsLoggedAndTakenApartByTheModuleSettings) {
 
     rig.Receive(Bytes(c.frame));
 
-    EXPECT_EQ(rig.LogText(), u"接收(12:00:00)："_s + QString::fromLatin1(c.frame));
+    EXPECT_EQ(rig.LogText(), u"接收(12:00:00.000)："_s + QString::fromLatin1(c.frame) + u"  |"_s +
+                                 ReadableText(Bytes(c.frame), TextFormat(c.format)) + u'|');
     EXPECT_EQ(rig.Edit("Text9")->text(), c.passiveAddress);
     EXPECT_EQ(rig.Edit("Text7")->text(), c.identity);
     EXPECT_EQ(rig.Edit("Text5")->text(), c.phone);
@@ -207,7 +209,7 @@ TEST(ReceivedData, AFrameThatArrivesInPiecesIsShownOnceTheLineIsQuiet) {
     rig.clock.Advance(50);
     EXPECT_TRUE(rig.LogText().isEmpty());
     rig.clock.Advance(200);
-    EXPECT_EQ(rig.LogText(), u"接收(12:00:00)：31 32 33"_s);
+    EXPECT_EQ(rig.LogText(), u"接收(12:00:00.000)：31 32 33  |123|"_s);
     EXPECT_EQ(rig.Edit("Text3")->text(), QStringLiteral("31 32 33"));
 }
 
@@ -235,7 +237,7 @@ TEST(ReceivedData, ANewConsoleStaysTheParsersDisplayWhenAnOlderOneGoes) {
     rig.console = new TestConsole(rig.services);
     delete older;
     rig.Receive(Bytes("41"));
-    EXPECT_EQ(rig.LogText(), u"接收(12:00:00)：41"_s);
+    EXPECT_EQ(rig.LogText(), u"接收(12:00:00.000)：41  |A|"_s);
 }
 
 TEST(ReceivedData, AClosedConsoleIsNoLongerTheParsersDisplay) {

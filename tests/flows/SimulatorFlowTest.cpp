@@ -152,7 +152,8 @@ TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataUntilThe
     const auto* log = Find<QPlainTextEdit>(*console, u"Text1"_s);
     ASSERT_NE(log, nullptr);
     EXPECT_EQ(log->toPlainText().split(u'\n', Qt::SkipEmptyParts),
-              (QStringList{u"接收(12:00:00)：31 32 33"_s, u"发送(12:00:00)：31 32 33"_s}));
+              (QStringList{u"接收(12:00:00.000)：31 32 33  |123|"_s,
+                           u"发送(12:00:00.000)：31 32 33  |123|"_s}));
     EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
 
     // The adapter is pulled: the status bar says so at once.

@@ -133,7 +133,7 @@ TEST_F(SerialLinkTest, ANotificationWithoutBytesParsesNothing) {
     EXPECT_FALSE(link.QuietTimer().IsArmed());
 }
 
-TEST_F(SerialLinkTest, AFrameLongerThanTheBufferKeepsItsLastByteInTheLastPosition) {
+TEST_F(SerialLinkTest, AConsoleFrameLongerThanTheCommandBufferArrivesWhole) {
     state.LinkTask = TaskCode::ConsoleReceive;
     Open("9600,N,8,1");
     QByteArray flood;
@@ -144,9 +144,20 @@ TEST_F(SerialLinkTest, AFrameLongerThanTheBufferKeepsItsLastByteInTheLastPositio
     clock.Advance(1000);
 
     ASSERT_EQ(frames.size(), 1);
-    ASSERT_EQ(frames.first().size(), RxBufferSize);
-    EXPECT_EQ(frames.first().left(1000), flood.left(1000));
-    EXPECT_EQ(frames.first().at(1000), flood.at(1099));
+    EXPECT_EQ(frames.first(), flood);
+    EXPECT_EQ(state.RxCount, 0);
+}
+
+TEST_F(SerialLinkTest, AnAnswerLongerThanTheBufferKeepsItsFirstBytesUnchanged) {
+    Open("9600,N,8,1");
+    QByteArray flood;
+    for (int i = 0; i < 1100; ++i)
+        flood.append(char(i % 251));
+    port.ArriveInPieces(10, flood, 300, 20);
+
+    clock.Advance(1000);
+
+    EXPECT_EQ(parser.LastFrame(), flood.left(RxBufferSize)); // the frame the parser looked at
     EXPECT_EQ(state.RxCount, 0);
 }
 

@@ -25,12 +25,14 @@ public:
     std::optional<QString> SaveFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;
     QString TimeOfDay() override { return timeOfDay; }
+    QTime CurrentTime() override { return currentTime; }
 
     // Script
     std::deque<bool> questionAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     QString timeOfDay = QStringLiteral("12:00:00");
+    QTime currentTime{12, 0, 0};
     QString lastInitialFileName;
     QString lastFileFilter;
 

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "console/ConsoleLog.h"
-#include "console/ConsoleWidgets.h"
+#include "console/ConsoleRecord.h"
+#include "consoleui/ConsoleLog.h"
+#include "consoleui/ConsoleWidgets.h"
 #include "link/ToolServices.h"
+#include "platform/Timer.h"
 
 #include <QWidget>
 #include <memory>
@@ -12,18 +14,23 @@ namespace mv47 {
 class ReceivedDataDisplay;
 
 // The test console "测试界面" (Form13): sends user data through the module in its data mode,
-// framed as the module's application mode expects, and shows every frame sent and received.
+// framed as the module's application mode expects, and shows every frame sent and received with
+// its time to the millisecond, its hex and its text in the receive side's encoding.
 //
 // Creation arranges the rows once from the store (slot 38, the application mode, and slot 36,
 // the passive flag); later changes of those slots take effect at the next opening. The window
 // deletes itself when closed (Qt::WA_DeleteOnClose), so the main window builds it anew for each
-// opening. While it exists its received-data display is the response parser's showReceived hook.
+// opening; closing it with entries not saved asks first. While it exists its received-data
+// display is the response parser's showReceived hook.
 //
 // Activation: OnActivated() shows the repower reminder once after a write, a factory reset or a
 // detection (RepowerPending). The main window calls it when the console's sub-window becomes
 // active; the console also calls it itself, from the event loop, after its first show and
 // whenever its own top-level window is activated. The flag is cleared before the boxes show, so
 // one activation never shows the reminder twice.
+//
+// "定时发送" repeats the send every Text10 milliseconds until it is unticked, a send is refused,
+// the port goes or another job takes the link; closing the console ends it too.
 class TestConsole : public QWidget {
     Q_OBJECT
 public:
@@ -32,29 +39,43 @@ public:
 
     // Form_Activate: the repower reminder.
     void OnActivated();
-    // Command1 "发送数据".
-    void SendData();
+    // Command1 "发送数据" (and Enter in the send box). False when nothing was sent.
+    bool SendData();
     // Command3 "接收数据": asks a passive module for its waiting data.
     void PollPassive();
+    // Command4 "清除" and a double click on the log: the log, its record and the counters.
+    void ClearLog();
+    // Command5 "保存记录…": every entry since the last clear into a text file.
+    void SaveRecord();
 
     ConsoleLog& Log() { return *log_; }
+    const ConsoleRecord& Record() const { return record_; }
     const ConsoleControls& Controls() const { return controls_; }
 
 protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void TakeOverLink();
     void Arrange();
     void RemindAfterEvent();
     void ApplyKindRows(const ConsoleSide& side);
-    bool IsPassive() const;
+    void AddEntry(Direction direction, const QByteArray& bytes, bool cut = false);
+    void ShowCounters();
+    void OnRepeatToggled(bool on);
+    void OnRepeatTimer();
+    // One send of the repetition and the next one armed; a refusal or a closed port ends it.
+    void SendRepeated();
+    void StopRepeat();
 
     ToolServices services_;
     ConsoleControls controls_;
     std::unique_ptr<ConsoleLog> log_;
+    ConsoleRecord record_;
     std::unique_ptr<ReceivedDataDisplay> display_;
+    std::unique_ptr<Timer> repeatTimer_;
     bool shownOnce_ = false;
 };
 

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "console/ConsoleLog.h"
 #include "console/TextFormat.h"
 #include "core/SharedState.h"
-#include "platform/UserPrompts.h"
 #include "protocol/ResponseParser.h"
 
-#include <QByteArrayView>
-#include <QString>
+#include <QByteArray>
+#include <functional>
 #include <optional>
 
 class QButtonGroup;
@@ -27,16 +25,18 @@ struct ReceiveControls {
 };
 
 // Shows the user data frames that arrive while the console is the link's task (100): each frame
-// goes on top of the console's log, and its fields and data, taken apart by the module's passive
-// flag and application mode from the store, go to the receive controls. Only the bytes of the
-// frame itself (RxBuffer 0..RxCount-1) are used; a field that did not arrive leaves its box as
-// it was.
+// goes to the console's log (`logFrame`, with whether bytes past the receive buffer were
+// dropped), and its fields and data, taken apart by the module's passive flag and application
+// mode from the store, go to the receive controls. Only the bytes of the frame itself
+// (RxBuffer 0..RxCount-1) are used; a field that did not arrive leaves its box as it was.
 //
 // While it exists it is the response parser's showReceived hook; its destruction removes it.
 class ReceivedDataDisplay {
 public:
-    ReceivedDataDisplay(SharedState& state, UserPrompts& prompts, ResponseParser& parser,
-                        ConsoleLog& log, ReceiveControls controls);
+    using FrameLogger = std::function<void(const QByteArray& frame, bool cut)>;
+
+    ReceivedDataDisplay(SharedState& state, ResponseParser& parser, ReceiveControls controls,
+                        FrameLogger logFrame);
     ~ReceivedDataDisplay();
     ReceivedDataDisplay(const ReceivedDataDisplay&) = delete;
     ReceivedDataDisplay& operator=(const ReceivedDataDisplay&) = delete;
@@ -52,15 +52,9 @@ private:
     std::optional<TextFormat> ChosenFormat() const;
 
     SharedState& state_;
-    UserPrompts& prompts_;
     ResponseParser& parser_;
-    ConsoleLog& log_;
     ReceiveControls controls_;
+    FrameLogger logFrame_;
 };
-
-// User data as the receive box shows it: spaced hex; ANSI (code page 936) text, as far as it
-// decodes; or Unicode text of the UCS-2 pairs (an odd last byte left out; data with no pair
-// shows its contiguous hex).
-QString ReceivedDataText(QByteArrayView data, TextFormat format);
 
 } // namespace mv47

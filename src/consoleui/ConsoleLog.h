@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QObject>
 #include <QString>
 
@@ -8,10 +7,13 @@ class QPlainTextEdit;
 
 namespace mv47 {
 
-// The console's log box (Text1): one entry per frame sent or received, newest on top, entries
+// The console's log box (Text1): one line per frame sent or received, newest on top, entries
 // joined by CR LF. Whenever its text changes, by an entry or by anyone setting the box, a log of
-// more than TrimAbove characters is cut to its first KeepAfterTrim characters (the newest). A
-// double click clears it.
+// more than TrimAbove characters is cut to its first KeepAfterTrim characters (the newest), the
+// last of them the cut mark "……（已截断）". A double click clears it (Cleared() tells).
+//
+// An entry is inserted on top and a cut removes the tail: the box never lays out its whole text
+// again, however fast entries come.
 class ConsoleLog : public QObject {
     Q_OBJECT
 public:
@@ -26,19 +28,19 @@ public:
     // The log's text, entries joined by CR LF.
     const QString& Text() const { return text_; }
 
+Q_SIGNALS:
+    void DoubleClicked();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Show(QString text);
+    void CutIfLong();
     void OnBoxChanged();
 
     QPlainTextEdit& box_;
     QString text_;
     bool showing_ = false;
 };
-
-// "发送(" or "接收(", the time of day, ")：" and the frame in spaced hex.
-QString LogEntry(const QString& prefix, const QString& timeOfDay, QByteArrayView frame);
 
 } // namespace mv47

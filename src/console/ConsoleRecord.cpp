@@ -1,0 +1,75 @@
+#include "console/ConsoleRecord.h"
+
+#include "console/ConsoleTexts.h"
+#include "console/FrameHex.h"
+
+#include <QSaveFile>
+
+namespace mv47 {
+
+namespace {
+const QString TimeFormat = QStringLiteral("HH:mm:ss.zzz");
+} // namespace
+
+QString EntryTime(QTime time) {
+    return time.toString(TimeFormat);
+}
+
+QString EntryLine(const ConsoleEntry& entry) {
+    using namespace ConsoleTexts;
+    const QString& prefix = entry.direction == Direction::Sent ? SentPrefix : ReceivedPrefix;
+    QString line = prefix + EntryTime(entry.time) + EntryTimeEnd + SpacedHex(entry.bytes) +
+                   QStringLiteral("  |") + entry.text + u'|';
+    if (entry.cut)
+        line += CutMark;
+    return line;
+}
+
+QString EntryRecordLine(const ConsoleEntry& entry) {
+    using namespace ConsoleTexts;
+    const QChar tab = u'\t';
+    QString line = EntryTime(entry.time) + tab +
+                   (entry.direction == Direction::Sent ? SentDirection : ReceivedDirection) + tab +
+                   SpacedHex(entry.bytes) + tab + entry.text;
+    if (entry.cut)
+        line += CutMark;
+    return line;
+}
+
+void ConsoleRecord::Add(ConsoleEntry entry) {
+    (entry.direction == Direction::Sent ? sentBytes_ : receivedBytes_) += entry.bytes.size();
+    keptBytes_ += entry.bytes.size();
+    entries_.push_back(std::move(entry));
+    while (keptBytes_ > KeepBytes && entries_.size() > 1) {
+        keptBytes_ -= entries_.front().bytes.size();
+        entries_.pop_front();
+        droppedOlder_ = true;
+    }
+    saved_ = false;
+}
+
+void ConsoleRecord::Clear() {
+    *this = ConsoleRecord();
+}
+
+QString ConsoleRecord::FileText() const {
+    QString text;
+    if (droppedOlder_)
+        text += ConsoleTexts::CutMark + u'\n';
+    for (const ConsoleEntry& entry : entries_)
+        text += EntryRecordLine(entry) + u'\n';
+    return text;
+}
+
+bool ConsoleRecord::SaveTo(const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = FileText().toUtf8();
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        return false;
+    saved_ = true;
+    return true;
+}
+
+} // namespace mv47
