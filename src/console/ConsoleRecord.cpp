@@ -40,7 +40,7 @@ void ConsoleRecord::Add(ConsoleEntry entry) {
     (entry.direction == Direction::Sent ? sentBytes_ : receivedBytes_) += entry.bytes.size();
     keptBytes_ += entry.bytes.size();
     entries_.push_back(std::move(entry));
-    while (keptBytes_ > KeepBytes && entries_.size() > 1) {
+    while (keptBytes_ > keepBytes_ && entries_.size() > 1) {
         keptBytes_ -= entries_.front().bytes.size();
         entries_.pop_front();
         droppedOlder_ = true;
@@ -49,7 +49,7 @@ void ConsoleRecord::Add(ConsoleEntry entry) {
 }
 
 void ConsoleRecord::Clear() {
-    *this = ConsoleRecord();
+    *this = ConsoleRecord(keepBytes_);
 }
 
 QString ConsoleRecord::FileText() const {

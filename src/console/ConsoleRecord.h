@@ -29,10 +29,12 @@ QString EntryLine(const ConsoleEntry& entry);
 QString EntryRecordLine(const ConsoleEntry& entry);
 
 // Every entry since the log was last cleared, oldest first, for saving; and the bytes sent and
-// received. Beyond KeepBytes of frames the oldest entries go, and the saved record says so.
+// received. Beyond `keepBytes` of frames the oldest entries go, and the saved record says so.
 class ConsoleRecord {
 public:
-    static constexpr qsizetype KeepBytes = 32 * 1024 * 1024;
+    static constexpr qsizetype DefaultKeepBytes = 32 * 1024 * 1024;
+
+    explicit ConsoleRecord(qsizetype keepBytes = DefaultKeepBytes) : keepBytes_(keepBytes) {}
 
     void Add(ConsoleEntry entry);
     void Clear();
@@ -50,6 +52,7 @@ public:
     bool SaveTo(const QString& path);
 
 private:
+    qsizetype keepBytes_;
     std::deque<ConsoleEntry> entries_;
     qsizetype keptBytes_ = 0;
     qint64 sentBytes_ = 0;

@@ -1,5 +1,6 @@
 #include "ConsoleRig.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -47,6 +48,7 @@ TEST(ConsoleWindow, ControlsCarryTheirCaptionsAndStartTexts) {
         EXPECT_EQ(console.findChild<QRadioButton*>(prefix + u'0')->text(), Hex);
         EXPECT_EQ(console.findChild<QRadioButton*>(prefix + u'1')->text(), Ansi);
         EXPECT_EQ(console.findChild<QRadioButton*>(prefix + u'2')->text(), Unicode);
+        EXPECT_EQ(console.findChild<QRadioButton*>(prefix + u'3')->text(), Utf8);
         EXPECT_EQ(buttons->button(2), console.findChild<QRadioButton*>(prefix + u'2'));
     }
 
@@ -75,6 +77,14 @@ TEST(ConsoleWindow, ControlsCarryTheirCaptionsAndStartTexts) {
     for (const char* name : {"Text2", "Text3", "Combo1", "Combo2"})
         EXPECT_FALSE(CaptionOf(console, console.findChild<QWidget*>(QLatin1String(name))).isEmpty())
             << name;
+
+    EXPECT_EQ(CaptionOf(console, rig.List("Combo3")), LineEndingCaption);
+    EXPECT_EQ(rig.Entries("Combo3"), (QStringList{NoLineEnding, CrEnding, LfEnding, CrLfEnding}));
+    EXPECT_EQ(CaptionOf(console, console.findChild<QWidget*>(u"Text10"_s)), RepeatIntervalCaption);
+    EXPECT_EQ(rig.Button("Check1")->text(), RepeatSend);
+    EXPECT_EQ(rig.Button("Command4")->text(), ClearButton);
+    EXPECT_EQ(rig.Button("Command5")->text(), SaveRecordButton);
+    EXPECT_TRUE(QFontInfo(rig.LogBox()->font()).fixedPitch());
 }
 
 struct LayoutCase {

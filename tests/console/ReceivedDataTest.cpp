@@ -201,6 +201,30 @@ TEST(ReceivedData, NeverShowsBytesOfAnEarlierFrame) {
     EXPECT_EQ(rig.Edit("Text7")->text(), QStringLiteral("8"));
 }
 
+// A reply longer than the command buffer is shown whole, every byte as it came.
+TEST(ReceivedData, ALongFrameIsShownWhole) {
+    ConsoleRig rig;
+    QByteArray frame;
+    for (int i = 0; i < 4096; ++i)
+        frame.append(char(i % 256));
+    rig.Receive(frame);
+    EXPECT_EQ(rig.Edit("Text3")->text().toStdString(), SpacedHexOf(frame));
+    EXPECT_EQ(rig.console->Record().ReceivedBytes(), 4096);
+}
+
+// Past the largest frame the module passes on, the rest is dropped and the entry says so.
+TEST(ReceivedData, BytesPastTheLargestFrameAreCutAndMarked) {
+    ConsoleRig rig;
+    const QByteArray frame(ConsoleRxBufferSize + 10, 'A');
+    rig.Receive(frame);
+    EXPECT_EQ(rig.Edit("Text3")->text().size(), 3 * ConsoleRxBufferSize - 1);
+    EXPECT_EQ(rig.console->Record().ReceivedBytes(), ConsoleRxBufferSize);
+    rig.Receive(Bytes("42"));
+    EXPECT_TRUE(rig.console->Record().FileText().contains(u"AAA……（已截断）\n"_s));
+    EXPECT_TRUE(rig.LogText().startsWith(u"接收(12:00:00.000)：42  |B|\r\n"_s))
+        << "the next one whole";
+}
+
 TEST(ReceivedData, AFrameThatArrivesInPiecesIsShownOnceTheLineIsQuiet) {
     ConsoleRig rig;
     rig.state.LinkTask = TaskCode::ConsoleReceive;
