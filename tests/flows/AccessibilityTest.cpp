@@ -1,6 +1,7 @@
 #include "ToolRig.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,9 +40,11 @@ TEST(Accessibility, EveryInputHasItsCaptionAndEveryButtonItsText) {
         for (const QWidget* input : window->findChildren<QWidget*>()) {
             const bool isInput = qobject_cast<const QLineEdit*>(input) ||
                                  qobject_cast<const QComboBox*>(input) ||
+                                 qobject_cast<const QAbstractSpinBox*>(input) ||
                                  qobject_cast<const QPlainTextEdit*>(input);
-            if (!isInput || qobject_cast<const QComboBox*>(input->parentWidget()))
-                continue; // a combo box's own line edit is named by the combo box
+            if (!isInput || qobject_cast<const QComboBox*>(input->parentWidget()) ||
+                qobject_cast<const QAbstractSpinBox*>(input->parentWidget()))
+                continue; // a combo or spin box's own line edit is named by its box
             EXPECT_TRUE(captioned.contains(input) || !input->accessibleName().isEmpty())
                 << where.toStdString() << ": " << input->objectName().toStdString() << " in "
                 << input->parentWidget()->objectName().toStdString() << "/"

@@ -133,16 +133,20 @@ TEST_F(SerialLinkTest, ANotificationWithoutBytesParsesNothing) {
     EXPECT_FALSE(link.QuietTimer().IsArmed());
 }
 
-TEST_F(SerialLinkTest, AConsoleFrameLongerThanTheCommandBufferArrivesWhole) {
-    state.LinkTask = TaskCode::ConsoleReceive;
-    Open("9600,N,8,1");
+// 1100 bytes in pieces of 300, 20 ms apart: one frame, longer than the command buffer.
+QByteArray ArriveFlood(ScriptedSerialPort& port, VirtualClock& clock) {
     QByteArray flood;
     for (int i = 0; i < 1100; ++i)
         flood.append(char(i % 251));
     port.ArriveInPieces(10, flood, 300, 20);
-
     clock.Advance(1000);
+    return flood;
+}
 
+TEST_F(SerialLinkTest, AConsoleFrameLongerThanTheCommandBufferArrivesWhole) {
+    state.LinkTask = TaskCode::ConsoleReceive;
+    Open("9600,N,8,1");
+    const QByteArray flood = ArriveFlood(port, clock);
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames.first(), flood);
     EXPECT_EQ(state.RxCount, 0);
@@ -150,13 +154,7 @@ TEST_F(SerialLinkTest, AConsoleFrameLongerThanTheCommandBufferArrivesWhole) {
 
 TEST_F(SerialLinkTest, AnAnswerLongerThanTheBufferKeepsItsFirstBytesUnchanged) {
     Open("9600,N,8,1");
-    QByteArray flood;
-    for (int i = 0; i < 1100; ++i)
-        flood.append(char(i % 251));
-    port.ArriveInPieces(10, flood, 300, 20);
-
-    clock.Advance(1000);
-
+    const QByteArray flood = ArriveFlood(port, clock);
     EXPECT_EQ(parser.LastFrame(), flood.left(RxBufferSize)); // the frame the parser looked at
     EXPECT_EQ(state.RxCount, 0);
 }
