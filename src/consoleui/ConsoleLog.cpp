@@ -16,6 +16,7 @@ const QString EntrySeparator = QStringLiteral("\r\n");
 
 ConsoleLog::ConsoleLog(QPlainTextEdit& box, QObject* parent) : QObject(parent), box_(box) {
     text_ = box_.toPlainText();
+    box_.setUndoRedoEnabled(false); // a long test would otherwise keep every edit
     connect(&box_, &QPlainTextEdit::textChanged, this, &ConsoleLog::OnBoxChanged);
     box_.viewport()->installEventFilter(this);
 }
