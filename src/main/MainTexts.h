@@ -98,4 +98,10 @@ inline const QString PartnerServerText = QStringLiteral(u"岚蔚");
 inline const QString PublicServer1Text = QStringLiteral(u"公共服务器1");
 inline const QString PublicServer2Text = QStringLiteral(u"公共服务器2");
 
+// The kinds of entry the file dialogs list, which Qt's own Chinese catalogue lacks.
+inline const QString DriveKind = QStringLiteral(u"驱动器");
+inline const QString FolderKind = QStringLiteral(u"文件夹");
+inline const QString ShortcutKind = QStringLiteral(u"快捷方式");
+inline const QString UnknownKind = QStringLiteral(u"未知");
+
 } // namespace mv47::MainTexts

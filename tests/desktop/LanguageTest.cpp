@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +39,9 @@ TEST_F(Language, QtsOwnTextsAreChinese) {
     EXPECT_NE(files.labelText(QFileDialog::FileName), u"File &name:"_s);
     EXPECT_TRUE(files.labelText(QFileDialog::FileName).contains(u"文件"_s))
         << files.labelText(QFileDialog::FileName).toStdString();
+
+    // The file dialogs' type column
+    EXPECT_EQ(QFileIconProvider().type(QFileInfo(QDir::tempPath())), u"文件夹"_s);
 
     QLineEdit edit;
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
