@@ -5,16 +5,15 @@
 #include "console/ConsoleTexts.h"
 #include "console/ReadableText.h"
 #include "consoleui/ReceivedDataDisplay.h"
+#include "consoleui/RepeatedSend.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 
 namespace mv47 {
 
@@ -39,7 +38,8 @@ TestConsole::TestConsole(const ToolServices& services, QWidget* parent)
         ReceiveControls{receive.passiveAddress, receive.identityAddress, receive.phone,
                         receive.kind, receive.data, receive.format},
         [this](const QByteArray& frame, bool cut) { AddEntry(Direction::Received, frame, cut); });
-    repeatTimer_ = services_.timers.CreateTimer(RepeatDefaultMs, [this] { OnRepeatTimer(); });
+    repeat_ = std::make_unique<RepeatedSend>(controls_.sendExtras, services_,
+                                             [this] { return SendData(); });
 
     Arrange();
     ShowCounters();
@@ -52,8 +52,6 @@ TestConsole::TestConsole(const ToolServices& services, QWidget* parent)
     connect(controls_.clear, &QPushButton::clicked, this, &TestConsole::ClearLog);
     connect(log_.get(), &ConsoleLog::DoubleClicked, this, &TestConsole::ClearLog);
     connect(controls_.saveRecord, &QPushButton::clicked, this, &TestConsole::SaveRecord);
-    connect(extras.repeat, &QCheckBox::toggled, this, &TestConsole::OnRepeatToggled);
-    connect(&services_.link.Port(), &SerialPort::PortLost, this, &TestConsole::StopRepeat);
     // The line ending belongs to text read in a byte encoding.
     extras.lineEnding->setEnabled(EndsTextLines(send.format->checkedId()));
     connect(send.format, &QButtonGroup::idToggled, this, [extras](int id, bool checked) {
@@ -183,36 +181,6 @@ void TestConsole::SaveRecord() {
         services_.prompts.Message(SaveRecordFailed);
 }
 
-void TestConsole::OnRepeatToggled(bool on) {
-    if (on)
-        SendRepeated();
-    else
-        repeatTimer_->Disarm();
-}
-
-void TestConsole::OnRepeatTimer() {
-    // Another job took the link since the last send: the repetition is over.
-    if (services_.state.LinkTask != TaskCode::ConsoleReceive) {
-        StopRepeat();
-        return;
-    }
-    SendRepeated();
-}
-
-void TestConsole::SendRepeated() {
-    if (!services_.link.IsOpen() || !SendData()) {
-        StopRepeat();
-        return;
-    }
-    repeatTimer_->SetInterval(controls_.sendExtras.interval->value());
-    repeatTimer_->Arm();
-}
-
-void TestConsole::StopRepeat() {
-    repeatTimer_->Disarm();
-    controls_.sendExtras.repeat->setChecked(false);
-}
-
 void TestConsole::RemindAfterEvent() {
     // After the event: the window is on screen before a box covers it.
     QMetaObject::invokeMethod(this, &TestConsole::OnActivated, Qt::QueuedConnection);
@@ -238,7 +206,7 @@ void TestConsole::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    StopRepeat();
+    repeat_->Stop();
     QWidget::closeEvent(event);
 }
 

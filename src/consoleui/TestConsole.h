@@ -4,7 +4,6 @@
 #include "consoleui/ConsoleLog.h"
 #include "consoleui/ConsoleWidgets.h"
 #include "link/ToolServices.h"
-#include "platform/Timer.h"
 
 #include <QWidget>
 #include <memory>
@@ -12,6 +11,7 @@
 namespace mv47 {
 
 class ReceivedDataDisplay;
+class RepeatedSend;
 
 // The test console "测试界面" (Form13): sends user data through the module in its data mode,
 // framed as the module's application mode expects, and shows every frame sent and received with
@@ -29,8 +29,7 @@ class ReceivedDataDisplay;
 // whenever its own top-level window is activated. The flag is cleared before the boxes show, so
 // one activation never shows the reminder twice.
 //
-// "定时发送" repeats the send every Text10 milliseconds until it is unticked, a send is refused,
-// the port goes or another job takes the link; closing the console ends it too.
+// "定时发送" repeats the send (RepeatedSend); closing the console ends it.
 class TestConsole : public QWidget {
     Q_OBJECT
 public:
@@ -64,18 +63,13 @@ private:
     void ApplyKindRows(const ConsoleSide& side);
     void AddEntry(Direction direction, const QByteArray& bytes, bool cut = false);
     void ShowCounters();
-    void OnRepeatToggled(bool on);
-    void OnRepeatTimer();
-    // One send of the repetition and the next one armed; a refusal or a closed port ends it.
-    void SendRepeated();
-    void StopRepeat();
 
     ToolServices services_;
     ConsoleControls controls_;
     std::unique_ptr<ConsoleLog> log_;
     ConsoleRecord record_;
     std::unique_ptr<ReceivedDataDisplay> display_;
-    std::unique_ptr<Timer> repeatTimer_;
+    std::unique_ptr<RepeatedSend> repeat_;
     bool shownOnce_ = false;
 };
 
