@@ -11,6 +11,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace mv47 {
@@ -18,6 +20,7 @@ namespace mv47 {
 namespace {
 
 const QColor ValueColour(0, 192, 0);
+constexpr int TextPadding = 8; // the line edit's own margins around its text
 
 // The boxes that only some settings show, each with its caption.
 constexpr int ConditionalBoxes[] = {32, 4, 5, 6, 7, 33, 18, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31};
@@ -29,6 +32,20 @@ QGroupBox* AddFrame(QVBoxLayout* page, const QString& name, const QString& title
     grid = new QGridLayout(frame);
     page->addWidget(frame);
     return frame;
+}
+
+// Every value shows whole: the box widens to its text (the page scrolls where the window is too
+// narrow), and the tool tip repeats it.
+void ShowWholeValues(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        box->setToolTip(text);
+        QStyleOptionFrame frame;
+        frame.initFrom(box);
+        const QSize needed = box->style()->sizeFromContents(
+            QStyle::CT_LineEdit, &frame,
+            QSize(box->fontMetrics().horizontalAdvance(text) + TextPadding, box->height()), box);
+        box->setMinimumWidth(needed.width());
+    });
 }
 
 } // namespace
@@ -71,6 +88,7 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
     palette.setColor(QPalette::Text, ValueColour);
     edit->setPalette(palette);
     label->setBuddy(edit);
+    ShowWholeValues(edit);
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     rows_[box] = {label, edit};

@@ -1,5 +1,7 @@
 #include "pages/PageWidgets.h"
 
+#include "pages/ReadOnlyLook.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -13,6 +15,7 @@ QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(name);
     edit->setAlignment(Qt::AlignCenter);
+    KeepReadOnlyLook(edit);
     return edit;
 }
 
@@ -59,8 +62,13 @@ bool SelectEntry(QComboBox* list, const QString& text) {
 }
 
 void SetShown(const QList<QWidget*>& widgets, bool shown) {
-    for (QWidget* widget : widgets)
+    for (QWidget* widget : widgets) {
+        // A hidden row keeps its place, so showing or hiding it moves no other control.
+        QSizePolicy policy = widget->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        widget->setSizePolicy(policy);
         widget->setVisible(shown);
+    }
 }
 
 } // namespace mv47

@@ -17,7 +17,7 @@ namespace mv47 {
 // Small builders for the controls of the settings pages, so every page names, aligns and
 // labels its controls the same way.
 
-// A text box with its text centred.
+// A text box with its text centred; it looks read-only whenever it is.
 QLineEdit* MakeCentredEdit(const QString& name, QWidget* parent);
 // A pick-from-list box (no free text) with these entries in this order.
 QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWidget* parent);
@@ -32,7 +32,7 @@ QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy,
 // was. True when an entry was found.
 bool SelectEntry(QComboBox* list, const QString& text);
 
-// Shows or hides the widgets together.
+// Shows or hides the widgets together; hidden, they keep their place, so no other control moves.
 void SetShown(const QList<QWidget*>& widgets, bool shown);
 
 } // namespace mv47
