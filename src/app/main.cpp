@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/DisplayGuard.h"
 #include "core/SharedState.h"
+#include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/AppIcons.h"
@@ -10,7 +11,7 @@
 #include "main/ToolWiring.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtTimer.h"
-#include "platform/QtUserPrompts.h"
+#include "platformui/QtUserPrompts.h"
 #include "protocol/ResponseParser.h"
 
 #include <QApplication>
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     mv47::QtUserPrompts prompts;
     mv47::ResponseParser parser(state);
     mv47::SerialLink link(state, port, timers, prompts, parser);
-    mv47::ToolServices services{state, timers, prompts, parser, link};
+    mv47::LinkSession session(state, parser);
+    mv47::ToolServices services{state, timers, prompts, parser, link, session};
 
     mv47::MainWindow window(services);
     mv47::WireTool(window);

@@ -10,15 +10,12 @@ namespace mv47 {
 
 ReceivedDataDisplay::ReceivedDataDisplay(SharedState& state, ResponseParser& parser,
                                          ReceiveControls controls, FrameLogger logFrame)
-    : state_(state), parser_(parser), controls_(controls), logFrame_(std::move(logFrame)) {
-    parser_.Hooks().showReceived = Hook{this};
-}
+    : state_(state), controls_(controls), logFrame_(std::move(logFrame)),
+      fromParser_(QObject::connect(&parser, &ResponseParser::UserDataReceived,
+                                   [this] { ShowReceived(); })) {}
 
 ReceivedDataDisplay::~ReceivedDataDisplay() {
-    // A newer console may already have put its own display in place.
-    auto& hook = parser_.Hooks().showReceived;
-    if (const Hook* mine = hook.target<Hook>(); mine && mine->display == this)
-        hook = nullptr;
+    QObject::disconnect(fromParser_);
 }
 
 std::optional<TextFormat> ReceivedDataDisplay::ChosenFormat() const {

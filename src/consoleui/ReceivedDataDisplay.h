@@ -30,7 +30,7 @@ struct ReceiveControls {
 // mode from the store, go to the receive controls. Only the bytes of the frame itself
 // (RxBuffer 0..RxCount-1) are used; a field that did not arrive leaves its box as it was.
 //
-// While it exists it is the response parser's showReceived hook; its destruction removes it.
+// While it exists it shows what the response parser hands on as user data.
 class ReceivedDataDisplay {
 public:
     using FrameLogger = std::function<void(const QByteArray& frame, bool cut)>;
@@ -44,17 +44,12 @@ public:
     void ShowReceived();
 
 private:
-    struct Hook {
-        ReceivedDataDisplay* display;
-        void operator()() const { display->ShowReceived(); }
-    };
-
     std::optional<TextFormat> ChosenFormat() const;
 
     SharedState& state_;
-    ResponseParser& parser_;
     ReceiveControls controls_;
     FrameLogger logFrame_;
+    QMetaObject::Connection fromParser_;
 };
 
 } // namespace mv47

@@ -145,8 +145,7 @@ void TestConsole::PollPassive() {
 void TestConsole::TakeOverLink() {
     // A page, wizard or Set all job still running would otherwise go on sending commands, and
     // the module's answers would be shown here as user data.
-    services_.parser.Walkers().StopAll();
-    services_.state.LinkTask = TaskCode::ConsoleReceive;
+    services_.session.Serve(TaskCode::ConsoleReceive);
 }
 
 void TestConsole::AddEntry(Direction direction, const QByteArray& bytes, bool cut) {

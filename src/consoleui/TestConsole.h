@@ -21,7 +21,7 @@ class RepeatedSend;
 // the passive flag); later changes of those slots take effect at the next opening. The window
 // deletes itself when closed (Qt::WA_DeleteOnClose), so the main window builds it anew for each
 // opening; closing it with entries not saved asks first. While it exists its received-data
-// display is the response parser's showReceived hook.
+// display shows the user data the response parser hands on.
 //
 // Activation: OnActivated() shows the repower reminder once after a write, a factory reset or a
 // detection (RepowerPending). The main window calls it when the console's sub-window becomes

@@ -27,6 +27,7 @@ inline const QString QuitQuestion = QStringLiteral(u"是否退出程序？");
 inline const QString ConnectedPanelPrefix = QStringLiteral(u"已连接 COM");
 inline const QString NotConnected = QStringLiteral(u"未连接");
 inline const QString SourceModule = QStringLiteral(u"参数来源：MV47");
+inline const QString SourceModuleIncomplete = QStringLiteral(u"参数来源：MV47（未读完）");
 inline const QString SourceNone = QStringLiteral(u"参数来源：无");
 inline const QString SourceUnknown = QStringLiteral(u"参数来源：");
 

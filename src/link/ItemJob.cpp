@@ -4,43 +4,60 @@
 
 namespace mv47 {
 
-ItemJob::ItemJob(const ToolServices& services, qint16 task, int senderIntervalMs,
-                 int watchdogIntervalMs, ItemJobHooks hooks)
-    : services_(services), task_(task), hooks_(std::move(hooks)),
-      sender_(services.timers.CreateTimer(senderIntervalMs, [this] { OnSender(); })),
-      watchdog_(services.timers.CreateTimer(watchdogIntervalMs, [this] { OnWatchdog(); })) {
-    services_.parser.Walkers().Register(
-        task_, [this] { OnAnswer(); }, [this] { Stop(); });
-}
+ItemJob::ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing,
+                 ItemJobHooks hooks)
+    : LinkJob(services.session, task), services_(services), hooks_(std::move(hooks)),
+      sender_(services.timers.CreateTimer(timing.sender, [this] { OnSender(); })),
+      watchdog_(services.timers.CreateTimer(timing.watchdog, [this] { OnWatchdog(); })) {}
 
-ItemJob::~ItemJob() {
-    services_.parser.Walkers().Unregister(task_);
+ItemJob::~ItemJob() = default;
+
+void ItemJob::Call(const std::function<void()>& hook) {
+    if (hook)
+        hook();
 }
 
 void ItemJob::Start() {
-    services_.parser.Walkers().StopAll();
-    services_.state.LinkTask = task_;
+    services_.session.Start(*this);
+}
+
+void ItemJob::OnStarted() {
     index_ = 0;
     count_ = 0;
     sender_->Arm();
 }
 
-void ItemJob::Stop() {
+void ItemJob::Disarm() {
     sender_->Disarm();
     watchdog_->Disarm();
 }
 
-void ItemJob::OnSender() {
-    sender_->Disarm();
-    watchdog_->Disarm();
+void ItemJob::OnHalted() {
+    Disarm();
+}
+
+void ItemJob::OnCancelled() {
+    Disarm();
+    Call(hooks_.onCancelled);
+}
+
+int ItemJob::ItemCount() const {
     // The lists hold TableSize entries, whatever ItemCount says.
-    if (index_ >= qMin<int>(services_.state.ItemCount, TableSize)) {
-        if (hooks_.onDone)
-            hooks_.onDone();
+    return qMin<int>(hooks_.itemCount ? hooks_.itemCount() : services_.state.ItemCount, TableSize);
+}
+
+void ItemJob::OnSender() {
+    Disarm();
+    if (index_ >= ItemCount()) {
+        Finish();
+        Call(hooks_.onDone);
         return;
     }
-    if (hooks_.sendItem && !hooks_.sendItem(index_))
-        return; // the job ends at this item; the items before it went out
+    if (hooks_.sendItem && !hooks_.sendItem(index_)) {
+        Disarm(); // an answer may have come in while the hook said why
+        Finish(); // the job ends at this item; the items before it went out
+        return;
+    }
     watchdog_->Arm();
 }
 
@@ -54,17 +71,19 @@ void ItemJob::OnWatchdog() {
         return;
     }
     sender_->Disarm();
-    if (hooks_.onFailed)
-        hooks_.onFailed();
+    Finish();
+    Call(hooks_.onFailed);
 }
 
-void ItemJob::OnAnswer() {
+void ItemJob::OnItemAnswered() {
     // Every answered item starts the try count afresh, so an earlier silence never shortens a
     // later item's tries.
     count_ = 0;
     if (index_ < std::numeric_limits<qint16>::max())
         ++index_;
     sender_->Arm();
+    if (hooks_.onAnswered)
+        hooks_.onAnswered(index_, ItemCount());
 }
 
 } // namespace mv47

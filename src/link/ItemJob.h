@@ -1,48 +1,50 @@
 #pragma once
 
+#include "link/JobTimings.h"
+#include "link/LinkJob.h"
 #include "link/ToolServices.h"
 #include "platform/Timer.h"
 
 #include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <memory>
 
 namespace mv47 {
 
-// What a list job does with its items and how it ends.
+// What a list job does with its items and how it ends. Every hook may be left empty.
 struct ItemJobHooks {
     // Sends item `index` of the job's list. False ends the job at that item: nothing more is sent
     // and no timer is left armed (a value that cannot be sent, after the hook has said why).
     std::function<bool(int index)> sendItem;
-    std::function<void()> onDone;   // the sender found every item of the list answered
-    std::function<void()> onFailed; // the watchdog expired for the MaxTries-th time
+    std::function<void()> onDone;      // the sender found every item of the list answered
+    std::function<void()> onFailed;    // the watchdog expired for the MaxTries-th time
+    std::function<void()> onCancelled; // the user stopped the job
+    // Item `answered` - 1 was answered; `count` items in all.
+    std::function<void(int answered, int count)> onAnswered;
+    // The number of items; ItemCount of the shared lists when empty.
+    std::function<int()> itemCount;
 };
 
-// A job of the serial link that walks the ItemCount items of the shared list one at a time under
-// its link task code: the page queries and writes, the setup wizard's write and Set all.
+// A job of the serial link that walks the items of a list one at a time under its link task
+// code: the start-up read, the page queries and writes, the setup wizard's write and Set all.
 //
-// The sender timer sends item Index() and arms the watchdog; an answer (the parser calls the
-// walker registered under the task code) starts the try count afresh, steps Index() and arms the
-// sender; a watchdog expiry counts a try and sends the same item again, until the MaxTries-th
-// expiry disarms the sender and gives up. The sender finding Index() at ItemCount ends the job.
-// As the task code stays after the job, a late answer steps the index and arms the sender again.
-class ItemJob {
+// The sender timer sends item Index() and arms the watchdog; an answer starts the try count
+// afresh, steps Index() and arms the sender; a watchdog expiry counts a try and sends the same
+// item again, until the MaxTries-th expiry disarms the sender and gives up. The sender finding
+// Index() at the item count ends the job. A job that has ended (done, failed, stopped or taken
+// over) hears no more answers: a late answer only updates the store.
+class ItemJob : public LinkJob {
 public:
     static constexpr int MaxTries = 4; // the watchdog gives up at its fourth expiry
 
-    ItemJob(const ToolServices& services, qint16 task, int senderIntervalMs, int watchdogIntervalMs,
-            ItemJobHooks hooks);
-    ~ItemJob();
-    ItemJob(const ItemJob&) = delete;
-    ItemJob& operator=(const ItemJob&) = delete;
+    ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing, ItemJobHooks hooks);
+    ~ItemJob() override;
 
-    // Stops every running job (this one included), then: LinkTask := the task code, index and try
+    // Through the session: stops every other job, then LinkTask := the task code, index and try
     // count 0, sender armed. The list must be built already.
     void Start();
-    // Disarms the sender and the watchdog.
-    void Stop();
 
-    qint16 Task() const { return task_; }
     qint16 Index() const { return index_; } // the item in flight (AutoWrite)
     quint8 Count() const { return count_; } // watchdog expiries since the last answer (AutoCount)
     Timer& SenderTimer() { return *sender_; }
@@ -51,12 +53,17 @@ public:
     bool IsRunning() const { return sender_->IsArmed() || watchdog_->IsArmed(); }
 
 private:
+    void OnStarted() override;
+    void OnHalted() override;
+    void OnCancelled() override;
+    void OnItemAnswered() override;
     void OnSender();
     void OnWatchdog();
-    void OnAnswer();
+    int ItemCount() const;
+    void Disarm();
+    static void Call(const std::function<void()>& hook);
 
     ToolServices services_;
-    qint16 task_;
     ItemJobHooks hooks_;
     std::unique_ptr<Timer> sender_;
     std::unique_ptr<Timer> watchdog_;

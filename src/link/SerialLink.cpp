@@ -8,19 +8,19 @@ namespace mv47 {
 SerialLink::SerialLink(SharedState& state, SerialPort& port, TimerFactory& timers,
                        UserPrompts& prompts, ResponseParser& parser, QObject* parent)
     : QObject(parent), state_(state), port_(port), prompts_(prompts), parser_(parser),
-      quietTimer_(timers.CreateTimer(0, [this] { OnQuiet(); })) {
+      quietTimer_(timers.CreateTimer(0ms, [this] { OnQuiet(); })) {
     connect(&port_, &SerialPort::BytesArrived, this, &SerialLink::OnBytesArrived);
 }
 
 SerialLink::~SerialLink() = default;
 
-int SerialLink::QuietIntervalFor(const QString& settings) {
+std::chrono::milliseconds SerialLink::QuietIntervalFor(const QString& settings) {
     const QString baud = settings.section(QLatin1Char(','), 0, 0).trimmed();
     if (baud == QLatin1String("1200"))
-        return 300;
+        return 300ms;
     if (baud == QLatin1String("2400"))
-        return 200;
-    return 100;
+        return 200ms;
+    return 100ms;
 }
 
 bool SerialLink::OpenPort(int portNumber, const QString& settings) {

@@ -39,7 +39,7 @@ public:
 
     // Quiet time after the last byte before a frame is parsed: 300 ms at 1200 baud, 200 ms at
     // 2400, 100 ms otherwise.
-    static int QuietIntervalFor(const QString& settings);
+    static std::chrono::milliseconds QuietIntervalFor(const QString& settings);
     Timer& QuietTimer() { return *quietTimer_; }
 
 private:

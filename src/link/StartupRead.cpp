@@ -6,28 +6,25 @@
 
 namespace mv47 {
 
-namespace {
-constexpr int StarterIntervalMs = 100;
-constexpr int SenderIntervalMs = 10;
-constexpr int WatchdogIntervalMs = 1000;
-constexpr int MaxResends = 3; // four sends in all
-} // namespace
-
 StartupRead::StartupRead(ToolServices& services, StatusPanels& panels, QObject* parent)
     : QObject(parent), services_(services), panels_(panels),
-      starter_(services.timers.CreateTimer(StarterIntervalMs,
-                                           [this] {
-                                               starter_->Disarm();
-                                               CheckMV47();
-                                           })),
-      sender_(services.timers.CreateTimer(SenderIntervalMs, [this] { OnSender(); })),
-      watchdog_(services.timers.CreateTimer(WatchdogIntervalMs, [this] { OnWatchdog(); })) {
-    services_.parser.Walkers().Register(TaskCode::Connected, [this] { OnAnswer(); });
-}
+      job_(services, TaskCode::Connected, Timing,
+           {.sendItem = [this](int index) { return SendItem(index); },
+            .onDone = [this] { OnDone(); },
+            .onFailed = [this] { OnFailed(); },
+            .onCancelled = [this] { OnStopped(); },
+            .onAnswered =
+                [this](int read, int count) {
+                    if (hooks_.progress)
+                        hooks_.progress(read, count);
+                },
+            .itemCount = [] { return StartupReadCount; }}),
+      starter_(services.timers.CreateTimer(StarterInterval, [this] {
+          starter_->Disarm();
+          CheckMV47();
+      })) {}
 
-StartupRead::~StartupRead() {
-    services_.parser.Walkers().Unregister(TaskCode::Connected);
-}
+StartupRead::~StartupRead() = default;
 
 void StartupRead::Call(const std::function<void()>& hook) {
     if (hook)
@@ -39,55 +36,32 @@ void StartupRead::StartAfterDetection() {
 }
 
 void StartupRead::CheckMV47() {
-    services_.state.LinkTask = TaskCode::Connected;
-    autoRead_ = 1;
-    autoCount_ = 0;
-    sender_->Arm();
-    watchdog_->Arm();
-    Call(hooks_.showOverview);
-    Call(hooks_.showWaitBox);
+    job_.Start();
+    // The watchdog runs from the start, as after every send.
+    job_.WatchdogTimer().Arm();
+    Call(hooks_.started);
 }
 
-void StartupRead::OnAnswer() {
-    autoCount_ = 0;
-    // Late answers after the end step past the list again and repeat the end; the index stops
-    // just past the list so it can never wrap round into it.
-    if (autoRead_ <= StartupReadCount)
-        ++autoRead_;
-    sender_->Arm();
+bool StartupRead::SendItem(int index) {
+    // ParamIdList counts its entries from 1.
+    services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[index + 1]));
+    return true;
 }
 
-void StartupRead::OnSender() {
-    sender_->Disarm();
-    watchdog_->Disarm();
-    if (autoRead_ >= 1 && autoRead_ <= StartupReadCount) {
-        services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[autoRead_]));
-        watchdog_->Arm();
-        return;
-    }
-    Finish();
-}
-
-void StartupRead::Finish() {
-    Call(hooks_.hideWaitBox);
-    Call(hooks_.showOverview);
+void StartupRead::OnDone() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModule);
-    watchdog_->Disarm();
-    Call(hooks_.refreshOverview);
+    Call(hooks_.done);
 }
 
-void StartupRead::OnWatchdog() {
-    watchdog_->Disarm();
-    ++autoCount_;
-    if (autoCount_ <= MaxResends) {
-        sender_->Arm();
-        watchdog_->Arm();
-        return;
-    }
-    sender_->Disarm();
+void StartupRead::OnFailed() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
     services_.prompts.Message(ConnectTexts::QueryFailed);
-    Call(hooks_.hideWaitBox);
+    Call(hooks_.failed);
+}
+
+void StartupRead::OnStopped() {
+    panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModuleIncomplete);
+    Call(hooks_.stopped);
 }
 
 } // namespace mv47

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ItemJob.h"
 #include "link/ToolServices.h"
 #include "platform/Timer.h"
 
@@ -9,21 +10,26 @@
 
 namespace mv47 {
 
-// What the start-up read asks of the main window.
+// What the start-up read tells its owner (the main window shows the overview and the wait box).
 struct StartupReadHooks {
-    std::function<void()> showOverview;    // show Form4 maximised
-    std::function<void()> refreshOverview; // Form4's UpdataChange
-    std::function<void()> showWaitBox;     // Form2, window-modal
-    std::function<void()> hideWaitBox;
+    std::function<void()> started;                     // the first item is about to go out
+    std::function<void(int read, int count)> progress; // `read` of `count` items answered
+    std::function<void()> done;                        // all 37 read
+    std::function<void()> failed;  // an item unanswered after four sends ("查询失败！" shown)
+    std::function<void()> stopped; // the user stopped the read; the store has what was read
 };
 
 // Reads the 37 identifiers of ParamIdList into the store after the module was found, one at a
-// time: Timer3 sends the item AutoRead 10 ms after the previous answer, Timer2 resends it when
-// no answer came within a second, and the fourth silence ends the read with "查询失败！".
-// Registers itself as the parser's walker for the connected task.
+// time, as a list job under the connected task: Timer3 sends the item AutoRead 10 ms after the
+// previous answer, Timer2 resends it when no answer came within a second, and the fourth silence
+// ends the read with "查询失败！". The second status panel says where the store's values came
+// from.
 class StartupRead : public QObject {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds StarterInterval = 100ms; // Timer5
+    static constexpr ItemJobTiming Timing = JobTiming::StartupRead;     // Timer3, Timer2
+
     StartupRead(ToolServices& services, StatusPanels& panels, QObject* parent = nullptr);
     ~StartupRead() override;
 
@@ -31,30 +37,27 @@ public:
 
     // Arms Timer5, which starts the read 100 ms later.
     void StartAfterDetection();
-    // Starts the read now: LinkTask 1, item 1, the overview and the wait box shown.
+    // Starts the read now: LinkTask 1, item 1.
     void CheckMV47();
 
-    qint16 AutoRead() const { return autoRead_; }
-    quint8 AutoCount() const { return autoCount_; }
-    Timer& Timer2() { return *watchdog_; }
-    Timer& Timer3() { return *sender_; }
+    qint16 AutoRead() const { return qint16(job_.Index() + 1); } // the ParamIdList index in flight
+    quint8 AutoCount() const { return job_.Count(); }
+    Timer& Timer2() { return job_.WatchdogTimer(); }
+    Timer& Timer3() { return job_.SenderTimer(); }
     Timer& Timer5() { return *starter_; }
 
 private:
-    void OnAnswer();
-    void OnSender();
-    void OnWatchdog();
-    void Finish();
+    bool SendItem(int index);
+    void OnDone();
+    void OnFailed();
+    void OnStopped();
     static void Call(const std::function<void()>& hook);
 
     ToolServices& services_;
     StatusPanels& panels_;
     StartupReadHooks hooks_;
-    std::unique_ptr<Timer> starter_;  // Timer5
-    std::unique_ptr<Timer> sender_;   // Timer3
-    std::unique_ptr<Timer> watchdog_; // Timer2
-    qint16 autoRead_ = 0;             // the ParamIdList index in flight
-    quint8 autoCount_ = 0;            // sends of that item beyond the first
+    ItemJob job_;
+    std::unique_ptr<Timer> starter_; // Timer5
 };
 
 } // namespace mv47

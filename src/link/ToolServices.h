@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SharedState.h"
+#include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "platform/Timer.h"
 #include "platform/UserPrompts.h"
@@ -28,6 +29,7 @@ struct ToolServices {
     UserPrompts& prompts;
     ResponseParser& parser;
     SerialLink& link;
+    LinkSession& session;
 };
 
 } // namespace mv47

@@ -1,8 +1,8 @@
 #include "main/LinkWiring.h"
 
-#include "link/ChangePortDialog.h"
-#include "link/ConnectDialog.h"
 #include "link/StartupRead.h"
+#include "linkui/ChangePortDialog.h"
+#include "linkui/ConnectDialog.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
 
@@ -11,10 +11,21 @@ namespace mv47 {
 StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
     ToolServices& services = window.Services();
     StartupRead& read = window.Own(std::make_unique<StartupRead>(services, window));
-    read.Hooks().showOverview = [&window] { window.ShowOverview(); };
-    read.Hooks().refreshOverview = [&window] { window.Overview()->UpdataChange(); };
-    read.Hooks().showWaitBox = [&window] { window.ShowWaitBox(); };
-    read.Hooks().hideWaitBox = [&window] { window.HideWaitBox(); };
+    const auto showOverviewRefreshed = [&window] {
+        window.ShowOverview();
+        window.Overview()->UpdataChange();
+    };
+    read.Hooks().started = [&window] {
+        window.ShowOverview();
+        window.ShowWaitBox();
+    };
+    read.Hooks().done = [&window, showOverviewRefreshed] {
+        window.HideWaitBox();
+        showOverviewRefreshed();
+    };
+    read.Hooks().failed = [&window] { window.HideWaitBox(); };
+    // The values read before the stop are shown.
+    read.Hooks().stopped = showOverviewRefreshed;
 
     window.Hooks().startUp = [&window, &read, listPorts] {
         auto* dialog = new ConnectDialog(window.Services(), window, &window, listPorts);

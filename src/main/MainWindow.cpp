@@ -21,7 +21,7 @@
 namespace mv47 {
 
 namespace {
-constexpr int StartUpDelayMs = 100;            // Timer4
+constexpr std::chrono::milliseconds StartUpDelay = 100ms; // Timer4
 constexpr QSize WindowSize(792, 600);          // 11880 x 9000 twips
 constexpr int PanelWidths[] = {240, 213, 320}; // 3600, 3200, 4800 twips
 constexpr int PanelMinimumWidth = 48;
@@ -65,7 +65,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
 
     FitToScreen({}); // the menus are laid out only once the window shows
 
-    startUpTimer_ = services_.timers.CreateTimer(StartUpDelayMs, [this] {
+    startUpTimer_ = services_.timers.CreateTimer(StartUpDelay, [this] {
         startUpTimer_->Disarm();
         Run(hooks_.startUp);
     });
@@ -158,8 +158,7 @@ void MainWindow::ShowChild(const QString& name) {
 
 WaitBox* MainWindow::ShowWaitBox() {
     if (!waitBox_)
-        waitBox_ = new WaitBox(
-            services_, [this] { Run(hooks_.waitBoxStopped); }, this);
+        waitBox_ = new WaitBox(services_, this);
     waitBox_->open();
     return waitBox_;
 }

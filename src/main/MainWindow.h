@@ -33,8 +33,6 @@ struct MainWindowHooks {
     std::function<void()> startUp;
     // The about box's picture was clicked (the box is closed): the change-port dialog.
     std::function<void()> openChangePort;
-    // The user stopped the running job from the wait box: Set all disarms its sender here.
-    std::function<void()> waitBoxStopped;
     // Ends the application at once; QCoreApplication::exit(0) unless replaced (tests observe it).
     std::function<void()> quit;
 };

@@ -1,23 +1,23 @@
 #include "main/SetAll.h"
 
+#include "link/WriteItemSender.h"
 #include "link/WriteList.h"
 #include "main/ChildWindows.h"
 #include "main/SetAllRows.h"
 #include "pages/PageTexts.h"
 #include "pages/SettingsPage.h"
-#include "pages/WriteItemSender.h"
 
 namespace mv47 {
 
 SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
     : services_(services), hooks_(std::move(hooks)),
-      job_(services, TaskCode::SetAllWrite, SenderIntervalMs, WatchdogIntervalMs,
+      job_(services, TaskCode::SetAllWrite, Timing,
            {[this](int index) { return SendItem(index); }, [this] { Call(hooks_.hideWaitBox); },
             [this] { GiveUp(); }}) {}
 
 void SetAll::Run() {
     // The shared lists are about to be rebuilt: no other job may go on walking them.
-    services_.parser.Walkers().StopAll();
+    services_.session.Halt();
     BuildSetAllList();
     if (!services_.link.IsOpen())
         return; // offline: the store, the file and the colours took the edits; nothing to report
@@ -45,10 +45,6 @@ void SetAll::BuildSetAllList() {
         if (SettingsPage* page = Page(name))
             page->SetBrack();
     }
-}
-
-void SetAll::StopSending() {
-    job_.SenderTimer().Disarm();
 }
 
 SettingsPage* SetAll::Page(const QString& formName) const {

@@ -32,8 +32,7 @@ struct SetAllHooks {
 // the wait box is hidden and nothing is said.
 class SetAll {
 public:
-    static constexpr int SenderIntervalMs = 10;    // Timer6
-    static constexpr int WatchdogIntervalMs = 500; // Timer7
+    static constexpr ItemJobTiming Timing = JobTiming::SetAllWrite; // Timer6, Timer7
 
     SetAll(const ToolServices& services, SetAllHooks hooks = {});
 
@@ -45,9 +44,6 @@ public:
     // Takes the red controls of all pages into the store, fills WriteIds/WriteValues with the 33
     // rows from the store, saves the file and clears the red marks of Form8 ... Form12.
     void BuildSetAllList();
-    // The user stopped the job from the wait box: Timer6 is disarmed; Timer7 runs on, resends the
-    // item and ends with "设置失败！" at its fourth expiry.
-    void StopSending();
 
     qint16 AutoWrite() const { return job_.Index(); }
     quint8 AutoCount() const { return job_.Count(); }

@@ -114,9 +114,6 @@ void WireSetAll(MainWindow& window, FileCommands& files) {
     hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
     SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), hooks));
     window.Hooks().setAll = [&setAll] { setAll.Run(); };
-    // The stop question of the wait box ends the sending; the watchdog still counts out the
-    // unanswered item.
-    window.Hooks().waitBoxStopped = [&setAll] { setAll.StopSending(); };
 }
 
 // A port that goes away (an unplugged adapter) closes itself; the status bar says so at once,

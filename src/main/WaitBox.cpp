@@ -14,11 +14,11 @@ namespace {
 constexpr QSize BoxSize(289, 162); // 4335 x 2430 twips
 } // namespace
 
-WaitBox::WaitBox(ToolServices& services, std::function<void()> onStopped, QWidget* parent)
+WaitBox::WaitBox(const ToolServices& services, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint),
-      services_(services), onStopped_(std::move(onStopped)) {
+      services_(services) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(MainTexts::WaitCaption);
     setWindowIcon(ApplicationIcon());
@@ -43,10 +43,8 @@ void WaitBox::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    services_.state.LinkTask = TaskCode::NoLink;
-    services_.link.QuietTimer().Disarm();
-    if (onStopped_)
-        onStopped_();
+    services_.session.Cancel();
+    services_.link.QuietTimer().Disarm(); // the frame being gathered is dropped
     event->accept();
 }
 

@@ -90,7 +90,7 @@ void WizardFlow::Finish() {
         return;
     }
     // The lists are about to be rebuilt: no other job may go on walking them.
-    services_.parser.Walkers().StopAll();
+    services_.session.Halt();
     TakeWriteList(services_.state,
                   ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
     if (!services_.state.CurrentFile.isEmpty() && hooks_.saveCommand)

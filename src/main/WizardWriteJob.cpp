@@ -1,7 +1,7 @@
 #include "main/WizardWriteJob.h"
 
+#include "link/WriteItemSender.h"
 #include "main/WizardTexts.h"
-#include "pages/WriteItemSender.h"
 #include "protocol/ValueCodec.h"
 
 namespace mv47 {
@@ -12,7 +12,7 @@ const QString MainServerIpId = QStringLiteral("000802");
 
 WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox)
     : services_(services), hideWaitBox_(std::move(hideWaitBox)),
-      job_(services, TaskCode::WizardWrite, SenderIntervalMs, WatchdogIntervalMs,
+      job_(services, TaskCode::WizardWrite, Timing,
            {[this](int index) { return SendItem(index); },
             [this] { services_.prompts.Message(WizardTexts::WriteDone); }, [this] { GiveUp(); }}) {}
 

@@ -16,8 +16,7 @@ namespace mv47 {
 // ends the write at its item with a message and nothing sent for it.
 class WizardWriteJob {
 public:
-    static constexpr int SenderIntervalMs = 50;
-    static constexpr int WatchdogIntervalMs = 500;
+    static constexpr ItemJobTiming Timing = JobTiming::WizardWrite; // Timer1, Timer2
     static constexpr int MaxTries = ItemJob::MaxTries;
 
     // `hideWaitBox` hides the please-wait box when it is open (called when the write gives up).

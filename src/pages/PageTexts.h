@@ -21,11 +21,6 @@ inline const QString ParamSetDone = QStringLiteral(u"参数设置完成！");
 inline const QString SetFailed = QStringLiteral(u"设置失败！");
 inline const QString ParamSetFailed = QStringLiteral(u"参数设置失败！");
 
-// A write item whose value does not fit in one command frame; the job stops there.
-inline QString ValueTooLong(const QString& paramId) {
-    return QStringLiteral(u"参数%1的值过长，无法发送！").arg(paramId);
-}
-
 // Window captions.
 inline const QString AddressModeCaption = QStringLiteral(u"应用设置——串口地址模式");
 inline const QString BasicAppCaption = QStringLiteral(u"应用设置——基本应用");

@@ -1,17 +1,15 @@
 #include "pages/SettingsPage.h"
 
+#include "link/WriteItemSender.h"
 #include "pages/ChangeMark.h"
 #include "pages/KeptWindow.h"
 #include "pages/PageWidgets.h"
-#include "pages/WriteItemSender.h"
 #include "protocol/CommandFrame.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -20,10 +18,10 @@ namespace mv47 {
 SettingsPage::SettingsPage(const ToolServices& services, PageDescription description,
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
-      queryJob_(services, description_.queryTask, SenderIntervalMs, WatchdogIntervalMs,
+      queryJob_(services, description_.queryTask, Timing,
                 {[this](int index) { return SendQueryItem(index); }, [this] { FinishQuery(); },
                  [this] { Notify(description_.queryFailed); }}),
-      writeJob_(services, description_.writeTask, SenderIntervalMs, WatchdogIntervalMs,
+      writeJob_(services, description_.writeTask, Timing,
                 {[this](int index) { return SendWriteItem(services_, index); },
                  [this] { FinishWrite(); }, [this] { Notify(description_.writeFailed); }}) {
     setObjectName(description_.objectName);
@@ -82,7 +80,7 @@ void SettingsPage::BuildWriteList() {
 }
 
 void SettingsPage::StartQuery() {
-    services_.parser.Walkers().StopAll();
+    services_.session.Halt();
     BuildQueryList();
     lastJob_ = &queryJob_;
     queryJob_.Start();
@@ -91,7 +89,7 @@ void SettingsPage::StartQuery() {
 void SettingsPage::StartWrite() {
     if (!CheckBeforeWrite())
         return;
-    services_.parser.Walkers().StopAll();
+    services_.session.Halt();
     BuildWriteList();
     if (!services_.link.IsOpen())
         return; // offline: the values live in the store (and the file); nothing to report
@@ -125,15 +123,6 @@ bool SettingsPage::IsBusy() const {
 
 void SettingsPage::Notify(const QString& text) {
     services_.prompts.Message(text);
-}
-
-void SettingsPage::ConnectActivation(QMdiArea* area) {
-    connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* window) {
-        if (window == nullptr)
-            return;
-        if (auto* page = qobject_cast<SettingsPage*>(window->widget()))
-            page->OnActivated();
-    });
 }
 
 void SettingsPage::closeEvent(QCloseEvent* event) {

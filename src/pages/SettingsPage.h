@@ -13,7 +13,6 @@
 class QAbstractButton;
 class QComboBox;
 class QLineEdit;
-class QMdiArea;
 class QPushButton;
 class QVBoxLayout;
 
@@ -37,13 +36,11 @@ namespace mv47 {
 // the Save hook, the answers from the response parser (each job registered under its task code),
 // refresh on activation and hide on close.
 //
-// Activation: the main window calls ConnectActivation(mdiArea) once; every time a sub-window
-// whose widget is a SettingsPage becomes active, that page's OnActivated() refills it.
+// Activation: the main window refills a page (OnActivated) whenever its sub-window becomes active.
 class SettingsPage : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int SenderIntervalMs = 50;
-    static constexpr int WatchdogIntervalMs = 1000;
+    static constexpr ItemJobTiming Timing = JobTiming::PageCycle;
     static constexpr int MaxTries = ItemJob::MaxTries; // the watchdog gives up at its fourth expiry
 
     SettingsPage(const ToolServices& services, PageDescription description,
@@ -71,8 +68,6 @@ public:
 
     // Refills the page; called when its sub-window becomes active.
     void OnActivated() { UpdataChange(); }
-    // Wires QMdiArea::subWindowActivated to OnActivated() of the page in that sub-window.
-    static void ConnectActivation(QMdiArea* area);
 
     // The main window's "保存" command, run by BuildWriteList when CurrentFile is not empty.
     void SetSaveCommand(std::function<void()> saveCommand) {

@@ -2,21 +2,21 @@
 
 namespace mv47 {
 
-QtTimer::QtTimer(int intervalMs, std::function<void()> handler)
-    : interval_(intervalMs), handler_(std::move(handler)) {
+QtTimer::QtTimer(std::chrono::milliseconds interval, std::function<void()> handler)
+    : interval_(interval), handler_(std::move(handler)) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer_, &QTimer::timeout, [this] { Fire(); });
 }
 
-void QtTimer::SetInterval(int milliseconds) {
-    interval_ = milliseconds;
+void QtTimer::SetInterval(std::chrono::milliseconds interval) {
+    interval_ = interval;
     if (IsArmed())
         Arm(); // a new interval counts from now, as arming does
 }
 
 void QtTimer::Arm() {
-    if (interval_ <= 0) {
+    if (interval_ <= 0ms) {
         timer_.stop(); // an interval of 0 never fires
         return;
     }
@@ -31,8 +31,9 @@ void QtTimer::Fire() {
         handler();
 }
 
-std::unique_ptr<Timer> QtTimerFactory::CreateTimer(int intervalMs, std::function<void()> handler) {
-    return std::make_unique<QtTimer>(intervalMs, std::move(handler));
+std::unique_ptr<Timer> QtTimerFactory::CreateTimer(std::chrono::milliseconds interval,
+                                                   std::function<void()> handler) {
+    return std::make_unique<QtTimer>(interval, std::move(handler));
 }
 
 } // namespace mv47

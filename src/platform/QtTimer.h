@@ -9,10 +9,10 @@ namespace mv47 {
 // A one-shot timer on a single-shot, precise QTimer.
 class QtTimer : public Timer {
 public:
-    QtTimer(int intervalMs, std::function<void()> handler);
+    QtTimer(std::chrono::milliseconds interval, std::function<void()> handler);
 
-    void SetInterval(int milliseconds) override;
-    int Interval() const override { return interval_; }
+    void SetInterval(std::chrono::milliseconds interval) override;
+    std::chrono::milliseconds Interval() const override { return interval_; }
     void Arm() override;
     void Disarm() override { timer_.stop(); }
     bool IsArmed() const override { return timer_.isActive(); }
@@ -22,14 +22,15 @@ private:
     void Fire();
 
     QTimer timer_;
-    int interval_;
+    std::chrono::milliseconds interval_;
     std::function<void()> handler_;
 };
 
 // The timers of the tool: real time, on the user-interface thread.
 class QtTimerFactory : public TimerFactory {
 public:
-    std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> handler) override;
+    std::unique_ptr<Timer> CreateTimer(std::chrono::milliseconds interval,
+                                       std::function<void()> handler) override;
 };
 
 } // namespace mv47

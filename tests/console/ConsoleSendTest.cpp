@@ -2,6 +2,8 @@
 #include "console/ConsolePayload.h"
 #include "console/ReadableText.h"
 
+#include "support/RecordingJob.h"
+
 #include <gtest/gtest.h>
 
 namespace mv47::test {
@@ -215,11 +217,10 @@ TEST(SendData, WithThePortClosedTheFrameIsLoggedAndNothingIsSaid) {
 // A job still walking the shared lists would keep sending commands into the console's traffic.
 TEST(SendData, StopsAnyJobStillRunning) {
     ConsoleRig rig;
-    int stops = 0;
-    rig.parser.Walkers().Register(
-        TaskCode::SetAllWrite, [] {}, [&stops] { ++stops; });
+    RecordingJob setAll(rig.session, TaskCode::SetAllWrite);
+    setAll.Start();
     rig.Send(QStringLiteral("41"));
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(setAll.halts, 1);
     EXPECT_EQ(rig.state.LinkTask, TaskCode::ConsoleReceive);
 }
 

@@ -269,7 +269,9 @@ TEST(ReceivedData, AClosedConsoleIsNoLongerTheParsersDisplay) {
     rig.console->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(rig.console.isNull());
-    EXPECT_FALSE(rig.parser.Hooks().showReceived);
+    // Nothing listens to the parser's user data any more.
+    EXPECT_FALSE(
+        QObject::disconnect(&rig.parser, &ResponseParser::UserDataReceived, nullptr, nullptr));
     rig.Receive(Bytes("41")); // nothing to show it, nothing breaks
 }
 

@@ -59,7 +59,7 @@ TEST(RepowerReminder, AnActivationWhileTheBoxesShowDoesNotRepeatIt) {
     };
     ConsoleRig rig;
     ReentrantPrompts prompts;
-    const ToolServices services{rig.state, rig.clock, prompts, rig.parser, rig.link};
+    const ToolServices services{rig.state, rig.clock, prompts, rig.parser, rig.link, rig.session};
     TestConsole console(services);
     prompts.console = &console;
     rig.state.RepowerPending = true;

@@ -37,7 +37,8 @@ TEST(ConsoleOnSimulator, A4096ByteEchoIsShownWhole) {
     ScriptedPrompts prompts;
     ResponseParser parser{state};
     SerialLink link{state, port, timers, prompts, parser};
-    ToolServices services{state, timers, prompts, parser, link};
+    LinkSession session{state, parser};
+    ToolServices services{state, timers, prompts, parser, link, session};
     state.ParamStore[Slot::ApplicationMode] = u"GPRS透明回传"_s;
     state.ParamStore[Slot::PassiveMode] = OffText;
     ASSERT_TRUE(link.OpenPort(EchoFlowCom, u"9600,N,8,1"_s));

@@ -4,9 +4,9 @@
 #include "ToolDriving.h"
 #include "core/SharedState.h"
 #include "core/StoreSlots.h"
-#include "link/ChangePortDialog.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
+#include "linkui/ChangePortDialog.h"
 #include "main/AboutBox.h"
 #include "main/MainWindow.h"
 #include "main/ToolWiring.h"
@@ -40,7 +40,8 @@ struct RealTool {
     ScriptedPrompts prompts;
     ResponseParser parser{state};
     SerialLink link{state, port, timers, prompts, parser};
-    ToolServices services{state, timers, prompts, parser, link};
+    LinkSession session{state, parser};
+    ToolServices services{state, timers, prompts, parser, link, session};
     MainWindow window{services};
     int quits = 0;
 

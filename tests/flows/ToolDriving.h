@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link/ConnectDialog.h"
+#include "linkui/ConnectDialog.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
 #include "support/QtPrinters.h"

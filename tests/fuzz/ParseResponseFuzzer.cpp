@@ -25,11 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ResponseParser parser(state);
     int answers = 0;
-    for (const qint16 task : Tasks)
-        parser.Walkers().Register(task, [&answers] { ++answers; });
-    parser.Hooks().onModuleDetected = [] {};
-    parser.Hooks().showIdStatus = [](quint8) {};
-    parser.Hooks().showReceived = [&state] { (void)state.ReceivedFrame(); };
+    QObject::connect(&parser, &ResponseParser::ItemAnswered, [&answers] { ++answers; });
+    QObject::connect(&parser, &ResponseParser::ProbeAnswered, [&answers] { ++answers; });
+    QObject::connect(&parser, &ResponseParser::UserDataReceived,
+                     [&state] { (void)state.ReceivedFrame(); });
 
     for (std::size_t i = 1; i < size; ++i)
         state.GatherByte(data[i]);

@@ -1,4 +1,4 @@
-#include "link/ChangePortDialog.h"
+#include "linkui/ChangePortDialog.h"
 #include "ConnectRig.h"
 #include "link/ConnectTexts.h"
 
@@ -76,10 +76,10 @@ TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWas) {
 
 TEST_F(ChangePortDialogTest, At1200BaudTheQuietIntervalBecomes300Ms) {
     ASSERT_TRUE(rig.link.OpenPort(3, "9600,N,8,1"));
-    ASSERT_EQ(rig.link.QuietTimer().Interval(), 100);
+    ASSERT_EQ(rig.link.QuietTimer().Interval(), 100ms);
     ChangePort("COM3", "1200", "N,8,1");
     rig.clock.Advance(1000);
-    EXPECT_EQ(rig.link.QuietTimer().Interval(), 300);
+    EXPECT_EQ(rig.link.QuietTimer().Interval(), 300ms);
 }
 
 } // namespace

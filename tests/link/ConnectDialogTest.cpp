@@ -1,4 +1,4 @@
-#include "link/ConnectDialog.h"
+#include "linkui/ConnectDialog.h"
 #include "ConnectRig.h"
 #include "link/ConnectTexts.h"
 

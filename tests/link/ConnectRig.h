@@ -39,7 +39,8 @@ struct ConnectRig {
     SimulatedSerialPort line{clock, module};
     RecordingPort port{line, clock};
     SerialLink link{state, port, clock, prompts, parser};
-    ToolServices services{state, clock, prompts, parser, link};
+    LinkSession session{state, parser};
+    ToolServices services{state, clock, prompts, parser, link, session};
     FakeStatusPanels panels;
 
     static PortLister Ports(QList<PortEntry> ports) {

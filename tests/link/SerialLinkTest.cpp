@@ -29,9 +29,10 @@ QByteArray Answer(quint8 item = 0x00) {
 class SerialLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        parser.Walkers().Register(TaskCode::SerialChannelWrite,
-                                  [this] { answers << parser.LastFrame(); });
-        parser.Hooks().showReceived = [this] { frames << state.ReceivedFrame(); };
+        QObject::connect(&parser, &ResponseParser::ItemAnswered,
+                         [this] { answers << parser.LastFrame(); });
+        QObject::connect(&parser, &ResponseParser::UserDataReceived,
+                         [this] { frames << state.ReceivedFrame(); });
         state.LinkTask = TaskCode::SerialChannelWrite;
     }
 
@@ -217,7 +218,7 @@ TEST_F(SerialLinkTest, APortFailingOnOutputSaysTheSendFailed) {
 // --- Opening ---------------------------------------------------------------------------------
 
 TEST_F(SerialLinkTest, TheQuietIntervalIsZeroUntilThePortIsOpened) {
-    EXPECT_EQ(link.QuietTimer().Interval(), 0);
+    EXPECT_EQ(link.QuietTimer().Interval(), 0ms);
 }
 
 TEST_F(SerialLinkTest, OpeningSetsTheQuietIntervalFromTheBaudRateAndReopensThePort) {
@@ -228,7 +229,7 @@ TEST_F(SerialLinkTest, OpeningSetsTheQuietIntervalFromTheBaudRateAndReopensThePo
     for (const auto& [settings, interval] : cases) {
         Open(settings);
         ++opened;
-        EXPECT_EQ(link.QuietTimer().Interval(), interval) << settings;
+        EXPECT_EQ(link.QuietTimer().Interval().count(), interval) << settings;
         EXPECT_EQ(port.lastSettings, QString::fromLatin1(settings));
         EXPECT_EQ(port.openCount, opened);
         EXPECT_EQ(port.closeCount, opened - 1);
@@ -252,7 +253,7 @@ TEST_F(SerialLinkTest, AFailedOpenLeavesThePortClosedWithTheNewInterval) {
     port.refuseOpen = true;
     EXPECT_FALSE(link.OpenPort(4, QStringLiteral("2400,N,8,1")));
     EXPECT_FALSE(link.IsOpen());
-    EXPECT_EQ(link.QuietTimer().Interval(), 200);
+    EXPECT_EQ(link.QuietTimer().Interval(), 200ms);
 }
 
 // --- Losing the port -------------------------------------------------------------------------

@@ -1,8 +1,9 @@
 #include "link/StartupRead.h"
 #include "ConnectRig.h"
 #include "core/StoreSlots.h"
-#include "link/ConnectDialog.h"
 #include "link/ConnectTexts.h"
+#include "linkui/ConnectDialog.h"
+#include "protocol/CommandFrame.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -29,8 +30,21 @@ protected:
             return
                 [this, what] { events << QStringLiteral("%1 %2").arg(rig.clock.Now()).arg(what); };
         };
-        read.Hooks() = {note("showOverview"), note("refreshOverview"), note("showWaitBox"),
-                        note("hideWaitBox")};
+        // As the main window plugs them in.
+        read.Hooks().started = [note] {
+            note("showOverview")();
+            note("showWaitBox")();
+        };
+        read.Hooks().done = [note] {
+            note("hideWaitBox")();
+            note("showOverview")();
+            note("refreshOverview")();
+        };
+        read.Hooks().failed = note("hideWaitBox");
+        read.Hooks().stopped = [note] {
+            note("showOverview")();
+            note("refreshOverview")();
+        };
         dialog.show();
     }
 
@@ -108,33 +122,38 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
     }
 }
 
-TEST_F(StartupReadTest, StoppedReadIgnoresAnswersAndFailsAfterFourSends) {
+TEST_F(StartupReadTest, StoppedReadEndsAtOnceAndShowsWhatWasRead) {
     ConnectAndStartReading();
+    rig.clock.Advance(500);
     const int sentBeforeStop = rig.port.writes.size();
-    rig.state.LinkTask = TaskCode::NoLink; // the wait box was closed with OK
+    events.clear();
+    rig.session.Cancel(); // the wait box was closed with OK
     rig.clock.Advance(60'000);
 
-    const QStringList afterStop = rig.SentIds().mid(sentBeforeStop - 1);
-    ASSERT_EQ(afterStop.size(), 4); // the item in flight and its three resends
-    EXPECT_EQ(afterStop, QStringList(4, afterStop.first()));
-    EXPECT_EQ(rig.prompts.Messages(), QStringList{ConnectTexts::QueryFailed});
-    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
+    EXPECT_EQ(rig.port.writes.size(), sentBeforeStop);
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源：MV47（未读完）"));
+    EXPECT_EQ(events,
+              QStringList({QStringLiteral("%1 showOverview").arg(rig.clock.Now() - 60'000),
+                           QStringLiteral("%1 refreshOverview").arg(rig.clock.Now() - 60'000)}));
+    EXPECT_FALSE(read.Timer2().IsArmed());
+    EXPECT_FALSE(read.Timer3().IsArmed());
 }
 
-TEST_F(StartupReadTest, LateAnswerAfterTheEndRepeatsTheEndAndSendsNothing) {
+TEST_F(StartupReadTest, LateAnswerAfterTheEndOnlyUpdatesTheStore) {
     ConnectAndStartReading();
     rig.clock.Advance(60'000);
     const int sent = rig.port.writes.size();
     events.clear();
+    rig.state.ParamStore[Slot::ModuleVersion] = Old;
 
-    rig.line.Write(rig.port.writes.last().bytes); // the module answers once more
+    rig.line.Write(MakeReadCommand(QStringLiteral("000000")).Bytes()); // one more answer comes in
     rig.clock.Advance(1000);
 
     EXPECT_EQ(rig.port.writes.size(), sent);
-    ASSERT_EQ(events.size(), 3);
-    EXPECT_TRUE(events[0].endsWith("hideWaitBox"));
-    EXPECT_TRUE(events[2].endsWith("refreshOverview"));
-    EXPECT_GT(read.AutoRead(), StartupReadCount);
+    EXPECT_TRUE(events.isEmpty());
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
 }
 
 } // namespace

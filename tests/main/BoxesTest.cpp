@@ -2,6 +2,7 @@
 #include "main/AboutBox.h"
 #include "main/MakerInfo.h"
 #include "main/WaitBox.h"
+#include "support/RecordingJob.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -87,12 +88,13 @@ TEST(AboutBox, ClicksCloseAndThePictureOpensTheChangePortDialog) {
     }
 }
 
+// A job runs under the wait box.
 struct WaitBoxRig : MainRig {
-    int stops = 0;
+    RecordingJob job{session, TaskCode::Connected};
+    int& stops = job.cancels;
     WaitBoxRig() {
-        window.Hooks().waitBoxStopped = [this] { ++stops; };
         EXPECT_TRUE(OpenPort());
-        state.LinkTask = TaskCode::Connected;
+        job.Start();
         link.QuietTimer().Arm();
     }
 };

@@ -129,7 +129,7 @@ struct SetAllRig : ServicesRig {
     void ShowWaitBox() {
         ++waitBoxShows;
         if (!waitBox)
-            waitBox = new WaitBox(services, [this] { setAll.StopSending(); });
+            waitBox = new WaitBox(services);
         waitBox->show();
     }
 
@@ -180,7 +180,7 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     const auto log = rig.Run(6000);
 
     ASSERT_EQ(Ids(log), StoredIds());
-    EXPECT_EQ(log.front().at, SetAll::SenderIntervalMs);
+    EXPECT_EQ(log.front().at, SetAll::Timing.sender.count());
     for (int i = 0; i < ItemTotal; ++i) {
         SCOPED_TRACE(Stored[i].id);
         EXPECT_EQ(rig.state.ParamStore[Stored[i].slot], QString::fromUtf16(Stored[i].text));
@@ -387,9 +387,10 @@ TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
     const std::vector<qint64> times = TimesOf(log, "000803");
     ASSERT_EQ(times.size(), 4u);
     for (size_t i = 1; i < times.size(); ++i)
-        EXPECT_EQ(times[i] - times[i - 1], SetAll::WatchdogIntervalMs + SetAll::SenderIntervalMs);
+        EXPECT_EQ(times[i] - times[i - 1],
+                  SetAll::Timing.watchdog.count() + SetAll::Timing.sender.count());
     ASSERT_TRUE(failedAt);
-    EXPECT_EQ(*failedAt, times.back() + SetAll::WatchdogIntervalMs);
+    EXPECT_EQ(*failedAt, times.back() + SetAll::Timing.watchdog.count());
     EXPECT_EQ(rig.prompts.Messages(), QStringList({SetFailed}));
     EXPECT_EQ(Ids(log).count(QStringLiteral("000804")), 0) << "nothing after the failed item";
     EXPECT_EQ(rig.waitBoxHides, 1);
@@ -398,7 +399,7 @@ TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
     EXPECT_FALSE(rig.setAll.IsBusy());
 }
 
-TEST(SetAll, StopFromTheWaitBoxDisarmsTheSenderAndTheFailureStillFollows) {
+TEST(SetAll, StopFromTheWaitBoxEndsTheWriteAtOnceWithoutAFailure) {
     SetAllRig rig;
     ASSERT_TRUE(rig.OpenPort());
     rig.setAll.Run();
@@ -414,15 +415,12 @@ TEST(SetAll, StopFromTheWaitBoxDisarmsTheSenderAndTheFailureStillFollows) {
     rig.prompts.questionAnswers.push_back(true); // "是否退出自动查询": OK
     rig.waitBox->close();
     EXPECT_FALSE(rig.setAll.Timer6().IsArmed());
-    EXPECT_TRUE(rig.setAll.Timer7().IsArmed()) << "the watchdog counts on";
+    EXPECT_FALSE(rig.setAll.Timer7().IsArmed());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::NoLink);
     RunDeferredDeletes();
 
-    const auto after = rig.Run(4000);
-    // The third item goes out on the watchdog's first three expiries (answers are no longer
-    // taken), and its fourth gives up.
-    EXPECT_EQ(Ids(after), QStringList({"000453", "000453", "000453"}));
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({SetFailed}));
+    EXPECT_TRUE(rig.Run(4000).empty());
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
     EXPECT_FALSE(rig.setAll.IsBusy());
 }
 

@@ -1,6 +1,7 @@
 #include "WizardRig.h"
 #include "core/StoreSlots.h"
 #include "pages/PageWidgets.h"
+#include "support/RecordingJob.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -339,22 +340,21 @@ TEST_F(WizardWriteTest, WriteStopsTheRunningJobAndIsStoppedByTheNextOne) {
     // The other job is stopped before the shared lists are rebuilt under it.
     std::optional<int> itemsWhenStopped;
     rig.state.ItemCount = 7;
-    rig.parser.Walkers().Register(
-        TaskCode::SetAllWrite, [] {},
-        [&] {
-            if (!itemsWhenStopped)
-                itemsWhenStopped = rig.state.ItemCount;
-        });
+    RecordingJob other(rig.session, TaskCode::SetAllWrite);
+    other.onHalted = [&] {
+        if (!itemsWhenStopped)
+            itemsWhenStopped = rig.state.ItemCount;
+    };
+    other.Start();
     Enter(Entries{});
     Finish();
     EXPECT_EQ(itemsWhenStopped, 7);
     EXPECT_TRUE(rig.wizard.Job().IsBusy());
 
-    rig.parser.Walkers().StopAll(); // what any job does as it starts
+    other.Start(); // the next job takes the link
     EXPECT_FALSE(rig.wizard.Job().IsBusy());
     rig.Run(3000);
     EXPECT_TRUE(rig.prompts.shown.empty());
-    rig.parser.Walkers().Unregister(TaskCode::SetAllWrite);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "pages/IdentityChange.h"
 #include "PageRig.h"
+#include "link/IdentityTexts.h"
 #include "pages/GprsChannelPage.h"
-#include "pages/IdentityTexts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,7 +13,7 @@
 namespace mv47::test {
 namespace {
 
-namespace Texts = PageTexts::Identity;
+namespace Texts = IdentityTexts;
 
 const QString Request = QStringLiteral("4F 3F 2F 1F 5F 6F 00 04 00 0D 06 01");
 const QString StatusQuery = QStringLiteral("4F 3F 2F 1F 5F 6F 00 04 00 0D 04 02");
@@ -65,7 +65,7 @@ protected:
     // "修改身份地址" and the automatic status query: the module reports "still applying".
     void ApplyAndWait() {
         Click("Command4");
-        Wait(IdentityChange::StatusWaitMs + 200);
+        Wait(IdentityDialogue::StatusWait.count() + 200);
         ASSERT_EQ(Status(), Texts::StatusApplying);
     }
 };
@@ -80,7 +80,7 @@ TEST_F(IdentityChangeTest, Frame2HoldsTheWarningAndTheButtons) {
     EXPECT_TRUE(ShownInFrame("Command4"));
     EXPECT_FALSE(ShownInFrame("Command5"));
     EXPECT_TRUE(ShownInFrame("Command6"));
-    EXPECT_EQ(identity.Timer5().Interval(), 10000);
+    EXPECT_EQ(identity.Timer5().Interval(), 10000ms);
     EXPECT_FALSE(identity.Timer5().IsArmed());
     EXPECT_TRUE(FrameEnabled());
 }
@@ -95,7 +95,7 @@ TEST_F(IdentityChangeTest, ApplicationWaitsTenSecondsWithTheFrameDisabledThenQue
     EXPECT_TRUE(identity.Flag());
 
     Click("Command6"); // the frame is disabled: nothing happens
-    Wait(IdentityChange::StatusWaitMs - 1);
+    Wait(IdentityDialogue::StatusWait.count() - 1);
     EXPECT_TRUE(Sent().isEmpty());
     EXPECT_EQ(Status(), Texts::Applying); // the answer to the application shows nothing
 
@@ -138,7 +138,7 @@ TEST_P(IdentityChangeFlowTest, GrantSubmissionAndVerdict) {
 
     Wait(150); // the answer to the submission carries a status too
     EXPECT_EQ(Status(), Texts::StatusSentToServer);
-    Wait(IdentityChange::StatusWaitMs);
+    Wait(IdentityDialogue::StatusWait.count());
     EXPECT_EQ(Sent(), QStringList{StatusQuery});
     EXPECT_EQ(Status(), Texts::StatusSentToServer);
     EXPECT_TRUE(FrameEnabled());
@@ -164,7 +164,7 @@ TEST_F(IdentityChangeTest, AcceptedAddressShowsAfterThePageQuery) {
     ApplyAndWait();
     rig.prompts.inputAnswers.push_back(QStringLiteral("258"));
     Click("Command6");
-    Wait(IdentityChange::StatusWaitMs + 500);
+    Wait(IdentityDialogue::StatusWait.count() + 500);
     Click("Command6");
     Wait(200);
     ASSERT_EQ(Status(), Texts::StatusChanged);
@@ -179,7 +179,7 @@ TEST_F(IdentityChangeTest, ConflictIsForcedWithTheEnteredAddress) {
     ApplyAndWait();
     rig.prompts.inputAnswers.push_back(QStringLiteral("9999"));
     Click("Command6");
-    Wait(IdentityChange::StatusWaitMs + 500);
+    Wait(IdentityDialogue::StatusWait.count() + 500);
     Click("Command6");
     Wait(200);
     ASSERT_EQ(Status(), Texts::StatusConflict);
@@ -303,7 +303,7 @@ TEST_F(IdentityChangeTest, ForcedChangeNeedsAGrantAndAnAddressInRange) {
     Click("Command4");
     rig.prompts.inputAnswers.push_back(QStringLiteral("70000"));
     Answer(0xA1);
-    Wait(IdentityChange::StatusWaitMs);
+    Wait(IdentityDialogue::StatusWait.count());
     Sent();
     rig.prompts.Clear();
     Click("Command5");
@@ -312,7 +312,7 @@ TEST_F(IdentityChangeTest, ForcedChangeNeedsAGrantAndAnAddressInRange) {
 
     // A new application withdraws the grant.
     Click("Command4");
-    Wait(IdentityChange::StatusWaitMs + 200);
+    Wait(IdentityDialogue::StatusWait.count() + 200);
     rig.prompts.Clear();
     Click("Command5");
     EXPECT_EQ(rig.prompts.Messages(), QStringList{Texts::ApplyFirst});
@@ -339,7 +339,7 @@ TEST_F(IdentityChangeTest, ClosedPortSendsNothingAndTheQueryClearsTheLabel) {
     rig.port.Close();
     Click("Command4");
     EXPECT_EQ(Status(), Texts::Applying);
-    Wait(IdentityChange::StatusWaitMs);
+    Wait(IdentityDialogue::StatusWait.count());
     EXPECT_EQ(Status(), QString());
     EXPECT_TRUE(FrameEnabled());
     Wait(5000);
@@ -353,7 +353,7 @@ TEST_F(IdentityChangeTest, PageQueryTakesTheLinkOverFromTheWait) {
     Click("Command2");
     EXPECT_FALSE(identity.Timer5().IsArmed());
     EXPECT_TRUE(FrameEnabled());
-    const auto log = rig.Run(IdentityChange::StatusWaitMs + 1000);
+    const auto log = rig.Run(IdentityDialogue::StatusWait.count() + 1000);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().id, QStringLiteral("000D01"));
     for (const PageRig::Sent& sent : log)
@@ -368,20 +368,20 @@ TEST_F(IdentityChangeTest, ApplicationStopsARunningPageQuery) {
     EXPECT_TRUE(identity.Timer5().IsArmed());
 }
 
-TEST(IdentityChangeHook, TheStatusHookIsClearedOnlyWhileStillTheChangesOwn) {
+TEST(IdentityChangeHook, ADestroyedPageHearsNoStatusAndLeavesNothingToStop) {
     PageRig rig;
-    ParserHooks& hooks = rig.parser.Hooks();
-    { GprsChannelPage page{rig.services}; }
-    EXPECT_FALSE(hooks.showIdStatus);
-    rig.parser.Walkers().StopAll(); // nothing of the destroyed page is left to stop
-
-    quint8 seen = 0;
     {
         GprsChannelPage page{rig.services};
-        hooks.showIdStatus = [&seen](quint8 status) { seen = status; };
+        page.Identity().ApplyForChange();
     }
-    ASSERT_TRUE(hooks.showIdStatus);
-    hooks.showIdStatus(3);
+    EXPECT_EQ(rig.session.Current(), nullptr);
+    rig.session.Halt(); // nothing of the destroyed page is left to stop
+
+    quint8 seen = 0;
+    QObject::connect(&rig.parser, &ResponseParser::IdentityStatusReceived,
+                     [&seen](quint8 status) { seen = status; });
+    { GprsChannelPage page{rig.services}; }
+    Q_EMIT rig.parser.IdentityStatusReceived(3);
     EXPECT_EQ(seen, 3);
 }
 

@@ -250,7 +250,11 @@ protected:
     SmsChannelPage* sms = new SmsChannelPage(rig.services);
 
     void SetUp() override {
-        SettingsPage::ConnectActivation(&area);
+        // What the main window's child windows do on activation.
+        QObject::connect(&area, &QMdiArea::subWindowActivated, &area, [](QMdiSubWindow* window) {
+            if (auto* activated = window ? qobject_cast<SettingsPage*>(window->widget()) : nullptr)
+                activated->OnActivated();
+        });
         basicWindow = area.addSubWindow(&page);
         smsWindow = area.addSubWindow(sms);
         area.show();

@@ -15,7 +15,7 @@ TEST(QtTimerTest, FiresOnceAndIsDisarmedWhenItsHandlerRuns) {
     int firings = 0;
     bool armedInHandler = true;
     std::unique_ptr<Timer> timer;
-    timer = factory.CreateTimer(5, [&] {
+    timer = factory.CreateTimer(5ms, [&] {
         ++firings;
         armedInHandler = timer->IsArmed();
     });
@@ -34,7 +34,7 @@ TEST(QtTimerTest, AHandlerCanArmItsOwnTimerAgain) {
     QtTimerFactory factory;
     int firings = 0;
     std::unique_ptr<Timer> timer;
-    timer = factory.CreateTimer(2, [&] {
+    timer = factory.CreateTimer(2ms, [&] {
         if (++firings < 3)
             timer->Arm();
     });
@@ -47,13 +47,13 @@ TEST(QtTimerTest, AHandlerCanArmItsOwnTimerAgain) {
 TEST(QtTimerTest, IntervalZeroNeverFires) {
     QtTimerFactory factory;
     int firings = 0;
-    auto zero = factory.CreateTimer(0, [&] { ++firings; });
+    auto zero = factory.CreateTimer(0ms, [&] { ++firings; });
     zero->Arm();
     EXPECT_FALSE(zero->IsArmed());
 
-    auto changed = factory.CreateTimer(5, [&] { ++firings; });
+    auto changed = factory.CreateTimer(5ms, [&] { ++firings; });
     changed->Arm();
-    changed->SetInterval(0);
+    changed->SetInterval(0ms);
     EXPECT_FALSE(changed->IsArmed());
 
     QTest::qWait(20);
@@ -64,7 +64,7 @@ TEST(QtTimerTest, AHandlerMayDestroyItsOwnTimer) {
     QtTimerFactory factory;
     bool fired = false;
     std::unique_ptr<Timer> timer;
-    timer = factory.CreateTimer(2, [&] {
+    timer = factory.CreateTimer(2ms, [&] {
         timer.reset();
         fired = true;
     });

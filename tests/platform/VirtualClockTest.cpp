@@ -11,7 +11,7 @@ namespace {
 class VirtualClockTest : public ::testing::Test {
 protected:
     std::unique_ptr<Timer> Make(const QString& name, int intervalMs) {
-        return clock.CreateTimer(intervalMs, [this, name] {
+        return clock.CreateTimer(std::chrono::milliseconds(intervalMs), [this, name] {
             fired << QStringLiteral("%1@%2").arg(name).arg(clock.Now());
         });
     }
@@ -77,7 +77,7 @@ TEST_F(VirtualClockTest, HandlersMayArmTimersThatFallDueInTheSameAdvance) {
     auto watchdog = Make(QStringLiteral("watchdog"), 1000);
     int sends = 0;
     std::unique_ptr<Timer> sender;
-    sender = clock.CreateTimer(50, [&] {
+    sender = clock.CreateTimer(50ms, [&] {
         fired << QStringLiteral("send@%1").arg(clock.Now());
         watchdog->Arm();
         if (++sends < 3)
@@ -93,7 +93,7 @@ TEST_F(VirtualClockTest, HandlersMayArmTimersThatFallDueInTheSameAdvance) {
 TEST_F(VirtualClockTest, AHandlerMayDestroyItsOwnTimer) {
     bool fired = false;
     std::unique_ptr<Timer> timer;
-    timer = clock.CreateTimer(10, [&] {
+    timer = clock.CreateTimer(10ms, [&] {
         timer.reset(); // a window closed from its own timer
         fired = true;
     });

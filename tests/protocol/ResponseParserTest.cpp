@@ -1,6 +1,8 @@
 #include "protocol/ResponseParser.h"
 #include "ProtocolTestSupport.h"
 #include "core/StoreSlots.h"
+#include "link/LinkSession.h"
+#include "support/RecordingJob.h"
 
 #include <gtest/gtest.h>
 
@@ -12,23 +14,25 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-const qint16 EveryTask[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 20, 51, 100};
-
 // Answer to the probe: version bytes after answer code 3.
 const QByteArray ProbeAnswer = AnswerFrame(0x0000, 0x00, FromHex("56 31 2E 30 2E 32"));
 // Answer carrying application mode 3 ("GPRS大包传输").
 const QByteArray ModeAnswer = AnswerFrame(0x000F, 0x02, FromHex("03"));
 
-// A parser with a walker registered under every task code and every hook recorded.
+// A parser whose every signal is recorded (answers under the task they came in), with the link
+// session that takes the probe's answer for a running search.
 class ResponseParserTest : public ::testing::Test {
 protected:
     ResponseParserTest() {
-        for (const qint16 task : EveryTask)
-            parser.Walkers().Register(task, [this, task] { ++notified[task]; });
-        parser.Hooks().onModuleDetected = [this] { ++detected; };
-        parser.Hooks().showIdStatus = [this](quint8 status) { statuses.push_back(status); };
-        parser.Hooks().showReceived = [this] { ++received; };
+        QObject::connect(&parser, &ResponseParser::ItemAnswered,
+                         [this] { ++notified[state.LinkTask]; });
+        QObject::connect(&parser, &ResponseParser::IdentityStatusReceived,
+                         [this](quint8 status) { statuses.push_back(status); });
+        QObject::connect(&parser, &ResponseParser::UserDataReceived, [this] { ++received; });
     }
+
+    // Auto-detection is under way.
+    void Detecting() { search.Start(); }
 
     // Gathers the frame byte by byte, then the line goes quiet.
     void Receive(const QByteArray& frame) {
@@ -46,14 +50,16 @@ protected:
 
     SharedState state;
     ResponseParser parser{state};
+    LinkSession session{state, parser};
+    RecordingJob search{session, TaskCode::AutoDetect};
     std::map<qint16, int> notified;
-    int detected = 0;
+    int& detected = search.probes;
     std::vector<int> statuses;
     int received = 0;
 };
 
 TEST_F(ResponseParserTest, DetectionAnswerConnects) {
-    state.LinkTask = TaskCode::AutoDetect;
+    Detecting();
     Receive(ProbeAnswer);
     EXPECT_EQ(state.LinkTask, TaskCode::Connected);
     EXPECT_TRUE(state.RepowerPending);
@@ -64,7 +70,7 @@ TEST_F(ResponseParserTest, DetectionAnswerConnects) {
 }
 
 TEST_F(ResponseParserTest, EchoOfTheProbeAlsoConnects) {
-    state.LinkTask = TaskCode::AutoDetect;
+    Detecting();
     Receive(MakeReadCommand("000000").Bytes());
     EXPECT_EQ(state.LinkTask, TaskCode::Connected);
     EXPECT_EQ(detected, 1);
@@ -97,7 +103,7 @@ const Spoil BadHeaders[] = {{"marker byte 0", 0, 0x4E},       {"marker byte 1", 
 class DetectionIgnores : public ResponseParserTest, public ::testing::WithParamInterface<Spoil> {};
 
 TEST_P(DetectionIgnores, SpoiledProbeAnswer) {
-    state.LinkTask = TaskCode::AutoDetect;
+    Detecting();
     Receive(Spoiled(ProbeAnswer, GetParam()));
     EXPECT_EQ(state.LinkTask, TaskCode::AutoDetect);
     EXPECT_FALSE(state.RepowerPending);
@@ -195,7 +201,7 @@ TEST_F(ResponseParserTest, AnswerForAnotherParameterFillsItsOwnSlot) {
 // be gathered from position 0 and survive the end of this parse.
 TEST_F(ResponseParserTest, BytesArrivingWhileAWalkerRunsStartTheirOwnFrame) {
     state.LinkTask = TaskCode::AddressModeQuery;
-    parser.Walkers().Register(TaskCode::AddressModeQuery, [this] {
+    QObject::connect(&parser, &ResponseParser::ItemAnswered, [this] {
         EXPECT_EQ(state.RxCount, 0);
         state.GatherByte(0x4F);
     });

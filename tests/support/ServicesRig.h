@@ -21,7 +21,8 @@ template <class Prompts = ScriptedPrompts> struct BasicServicesRig {
     sim::ModuleModel module;
     SimulatedSerialPort port{clock, module};
     SerialLink link{state, port, clock, prompts, parser};
-    ToolServices services{state, clock, prompts, parser, link};
+    LinkSession session{state, parser};
+    ToolServices services{state, clock, prompts, parser, link, session};
 
     bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
 };

@@ -6,21 +6,22 @@ namespace mv47::test {
 
 class VirtualTimer : public Timer {
 public:
-    VirtualTimer(VirtualClock& clock, int intervalMs, std::function<void()> handler)
-        : clock_(clock), interval_(intervalMs), handler_(std::move(handler)) {}
+    VirtualTimer(VirtualClock& clock, std::chrono::milliseconds interval,
+                 std::function<void()> handler)
+        : clock_(clock), interval_(interval), handler_(std::move(handler)) {}
     ~VirtualTimer() override { Disarm(); }
 
-    void SetInterval(int milliseconds) override {
-        interval_ = milliseconds;
+    void SetInterval(std::chrono::milliseconds interval) override {
+        interval_ = interval;
         if (IsArmed())
             Arm();
     }
-    int Interval() const override { return interval_; }
+    std::chrono::milliseconds Interval() const override { return interval_; }
     void Arm() override {
         Disarm();
-        if (interval_ <= 0)
+        if (interval_ <= 0ms)
             return; // an interval of 0 never fires
-        key_ = clock_.Schedule({this, {}}, clock_.Now() + interval_);
+        key_ = clock_.Schedule({this, {}}, clock_.Now() + interval_.count());
     }
     void Disarm() override {
         if (key_) {
@@ -41,13 +42,14 @@ public:
 
 private:
     VirtualClock& clock_;
-    int interval_;
+    std::chrono::milliseconds interval_;
     std::function<void()> handler_;
     std::optional<VirtualClock::Key> key_;
 };
 
-std::unique_ptr<Timer> VirtualClock::CreateTimer(int intervalMs, std::function<void()> handler) {
-    return std::make_unique<VirtualTimer>(*this, intervalMs, std::move(handler));
+std::unique_ptr<Timer> VirtualClock::CreateTimer(std::chrono::milliseconds interval,
+                                                 std::function<void()> handler) {
+    return std::make_unique<VirtualTimer>(*this, interval, std::move(handler));
 }
 
 VirtualClock::Key VirtualClock::Schedule(Entry entry, qint64 due) {

@@ -20,7 +20,8 @@ public:
     VirtualClock(const VirtualClock&) = delete;
     VirtualClock& operator=(const VirtualClock&) = delete;
 
-    std::unique_ptr<Timer> CreateTimer(int intervalMs, std::function<void()> handler) override;
+    std::unique_ptr<Timer> CreateTimer(std::chrono::milliseconds interval,
+                                       std::function<void()> handler) override;
 
     qint64 Now() const { return now_; }
     // Runs everything due up to Now() + milliseconds, then sets Now() there.

@@ -1,4 +1,4 @@
-#include "link/LinkDialog.h"
+#include "linkui/LinkDialog.h"
 
 #include "link/ConnectTexts.h"
 
@@ -14,7 +14,6 @@ namespace mv47 {
 
 namespace {
 
-constexpr int AttemptIntervalMs = 1000;
 constexpr int DefaultPortIndex = 0;
 constexpr int DefaultBaudIndex = 3;   // 9600
 constexpr int DefaultFormatIndex = 0; // N,8,1
@@ -52,11 +51,7 @@ QStringList ChosenEntries(const QComboBox* combo, const QStringList& list, int t
 
 LinkDialog::LinkDialog(ToolServices& services, StatusPanels& panels, const PortLister& listPorts,
                        AutoDetectEntries autoDetect, QWidget* parent)
-    : QDialog(parent), services_(services), panels_(panels),
-      timer1_(services.timers.CreateTimer(AttemptIntervalMs, [this] {
-          timer1_->Disarm();
-          OnAttemptTimer();
-      })) {
+    : QDialog(parent), services_(services), panels_(panels) {
     setWindowTitle(ConnectTexts::DialogCaption);
     auto* grid = new QGridLayout;
     portCombo_ = AddCombo(grid, 0, QStringLiteral("Combo1"), QStringLiteral("Label1"),
@@ -98,12 +93,15 @@ void LinkDialog::LoadLists(const PortLister& listPorts, AutoDetectEntries autoDe
     FillCombo(formatCombo_, withoutLast(lists_.FormatList), DefaultFormatIndex);
 }
 
-bool LinkDialog::StartSearch() {
+bool LinkDialog::ChosenCandidates(QList<LinkCandidate>& candidates) {
     if (portCombo_->currentIndex() < 0 || baudCombo_->currentIndex() < 0 ||
         formatCombo_->currentIndex() < 0)
         return false;
     ComputeTries();
-    AutoFind();
+    candidates =
+        BuildCandidateList(ChosenEntries(portCombo_, lists_.PortList, lists_.PortTries),
+                           ChosenEntries(baudCombo_, lists_.BaudList, lists_.BaudTries),
+                           ChosenEntries(formatCombo_, lists_.FormatList, lists_.FormatTries));
     return true;
 }
 
@@ -111,21 +109,6 @@ void LinkDialog::ComputeTries() {
     lists_.PortTries = ShowsAutoDetect(portCombo_) ? qint16(lists_.PortList.size() - 1) : 1;
     lists_.BaudTries = ShowsAutoDetect(baudCombo_) ? qint16(lists_.BaudList.size() - 1) : 1;
     lists_.FormatTries = ShowsAutoDetect(formatCombo_) ? qint16(lists_.FormatList.size() - 1) : 1;
-}
-
-void LinkDialog::AutoFind() {
-    candidates_ =
-        BuildCandidateList(ChosenEntries(portCombo_, lists_.PortList, lists_.PortTries),
-                           ChosenEntries(baudCombo_, lists_.BaudList, lists_.BaudTries),
-                           ChosenEntries(formatCombo_, lists_.FormatList, lists_.FormatTries));
-    candidateIndex_ = 0;
-    timer1_->Arm();
-}
-
-std::optional<LinkCandidate> LinkDialog::TakeNextCandidate() {
-    if (candidateIndex_ < 0 || candidateIndex_ >= candidates_.size())
-        return std::nullopt;
-    return candidates_.at(candidateIndex_++);
 }
 
 void LinkDialog::RunOrReport(const QString& errorText, const std::function<bool()>& step) {

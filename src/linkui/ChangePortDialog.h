@@ -1,6 +1,8 @@
 #pragma once
 
-#include "link/LinkDialog.h"
+#include "linkui/LinkDialog.h"
+
+#include <memory>
 
 namespace mv47 {
 
@@ -9,13 +11,21 @@ namespace mv47 {
 class ChangePortDialog : public LinkDialog {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds AttemptInterval = 1000ms; // Timer1
+
     ChangePortDialog(ToolServices& services, StatusPanels& panels, QWidget* parent = nullptr,
                      const PortLister& listPorts = ListSerialPorts);
+    ~ChangePortDialog() override;
 
     void ChangePortClicked(); // Command1 "更改串口"
 
+    Timer& Timer1() override { return *timer1_; }
+
 private:
-    void OnAttemptTimer() override;
+    void OnAttemptTimer();
+
+    std::unique_ptr<Timer> timer1_;
+    QList<LinkCandidate> candidates_; // one candidate: no combo offers "自动识别"
 };
 
 } // namespace mv47

@@ -1,4 +1,4 @@
-#include "platform/QtUserPrompts.h"
+#include "platformui/QtUserPrompts.h"
 
 #include "platform/PromptTexts.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "link/LinkDialog.h"
+#include "link/ModuleSearch.h"
+#include "linkui/LinkDialog.h"
 
 #include <functional>
 
@@ -14,8 +15,8 @@ struct ConnectDialogHooks {
 };
 
 // The connect dialog Form1 ("连接模块"): finds the module by trying the chosen (or every) port,
-// baud rate and format with a probe, one candidate per second, or enters offline. It takes
-// over the parser's detection hook for its lifetime. Show it with open().
+// baud rate and format with a probe, one candidate per second (the module search), or enters
+// offline. Show it with open().
 class ConnectDialog : public LinkDialog {
     Q_OBJECT
 public:
@@ -28,6 +29,10 @@ public:
     void ConnectClicked();      // Command1 "连接进入"
     void EnterOfflineClicked(); // Command2 "直接进入"
 
+    const QList<LinkCandidate>& CandidateList() const { return search_.Candidates(); }
+    int CandidateIndex() const { return search_.NextIndex(); }
+    Timer& Timer1() override { return search_.AttemptTimer(); }
+
     // Esc and the close box ask "是否退出程序？"; the dialog never closes itself.
     void reject() override;
 
@@ -35,11 +40,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void OnAttemptTimer() override;
-    void OnModuleDetected();
+    void OnModuleFound(const LinkCandidate& candidate);
+    void OnSearchFailed();
     void AskToQuit();
 
     ConnectDialogHooks hooks_;
+    ModuleSearch search_;
 };
 
 } // namespace mv47

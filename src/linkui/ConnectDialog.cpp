@@ -1,60 +1,48 @@
-#include "link/ConnectDialog.h"
+#include "linkui/ConnectDialog.h"
 
 #include "link/ConnectTexts.h"
-#include "protocol/CommandFrame.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 namespace mv47 {
 
-namespace {
-constexpr int ProbeIdIndex = 1; // ParamIdList(1), "000000": the module's version
-} // namespace
-
 ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidget* parent,
                              const PortLister& listPorts)
-    : LinkDialog(services, panels, listPorts, AutoDetectEntries::Offered, parent) {
+    : LinkDialog(services, panels, listPorts, AutoDetectEntries::Offered, parent),
+      search_(services) {
     setObjectName(QStringLiteral("Form1"));
     QPushButton* connectButton = AddButton(QStringLiteral("Command1"), ConnectTexts::ConnectButton);
     connectButton->setDefault(true); // Enter connects, wherever the focus is in the dialog
     connect(connectButton, &QPushButton::clicked, this, &ConnectDialog::ConnectClicked);
     connect(AddButton(QStringLiteral("Command2"), ConnectTexts::EnterOfflineButton),
             &QPushButton::clicked, this, &ConnectDialog::EnterOfflineClicked);
-    services_.parser.Hooks().onModuleDetected = [this] { OnModuleDetected(); };
+    connect(&search_, &ModuleSearch::Found, this, &ConnectDialog::OnModuleFound);
+    connect(&search_, &ModuleSearch::Failed, this, &ConnectDialog::OnSearchFailed);
 }
 
-ConnectDialog::~ConnectDialog() {
-    services_.parser.Hooks().onModuleDetected = nullptr;
-}
+ConnectDialog::~ConnectDialog() = default;
 
 void ConnectDialog::ConnectClicked() {
     RunOrReport(ConnectTexts::ConnectError, [this] {
         setWindowTitle(ConnectTexts::ConnectingCaption);
-        services_.state.LinkTask = TaskCode::AutoDetect;
-        return StartSearch();
+        QList<LinkCandidate> candidates;
+        if (!ChosenCandidates(candidates))
+            return false;
+        search_.Start(candidates);
+        return true;
     });
 }
 
-void ConnectDialog::OnAttemptTimer() {
-    const std::optional<LinkCandidate> candidate = TakeNextCandidate();
-    if (!candidate) {
-        setWindowTitle(ConnectTexts::ConnectedCaption);
-        services_.prompts.Message(ConnectTexts::DetectionFailed);
-        return;
-    }
-    // A port that is missing, busy or refuses the settings is skipped; the next candidate
-    // follows a second later all the same.
-    if (services_.link.OpenPort(candidate->portNumber, candidate->settings))
-        services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[ProbeIdIndex]));
-    Timer1().Arm();
+void ConnectDialog::OnSearchFailed() {
+    setWindowTitle(ConnectTexts::ConnectedCaption);
+    services_.prompts.Message(ConnectTexts::DetectionFailed);
 }
 
-void ConnectDialog::OnModuleDetected() {
+void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {
     setWindowTitle(ConnectTexts::ConnectedCaption);
-    Timer1().Disarm();
-    panels_.SetPanelText(StatusPanelLink, ConnectedPanelText(services_.link.PortNumber(),
-                                                             services_.link.Settings()));
+    panels_.SetPanelText(StatusPanelLink,
+                         ConnectedPanelText(candidate.portNumber, candidate.settings));
     hide();
     if (hooks_.onDetected)
         hooks_.onDetected();
@@ -63,8 +51,7 @@ void ConnectDialog::OnModuleDetected() {
 void ConnectDialog::EnterOfflineClicked() {
     RunOrReport(ConnectTexts::EnterOfflineError, [this] {
         // A search still running would go on opening ports and end in its failure message.
-        Timer1().Disarm();
-        services_.state.LinkTask = TaskCode::NoLink;
+        services_.session.Serve(TaskCode::NoLink);
         panels_.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
         panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceNone);
         hide();

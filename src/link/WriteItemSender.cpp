@@ -1,6 +1,6 @@
-#include "pages/WriteItemSender.h"
+#include "link/WriteItemSender.h"
 
-#include "pages/PageTexts.h"
+#include "link/LinkTexts.h"
 #include "protocol/CommandFrame.h"
 
 namespace mv47 {
@@ -10,7 +10,7 @@ bool SendWriteItem(const ToolServices& services, int index) {
     const QString& id = state.WriteIds[index];
     const CommandFrame frame = MakeWriteCommand(id, state.WriteValues[index]);
     if (!frame.Fits()) {
-        services.prompts.Message(PageTexts::ValueTooLong(id));
+        services.prompts.Message(LinkTexts::ValueTooLong(id));
         return false;
     }
     services.link.SendFrame(frame);

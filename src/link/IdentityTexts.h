@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Captions and messages of the identity address change in Frame2 of the GPRS channel page.
-namespace mv47::PageTexts::Identity {
+// Captions and messages of the identity address change (Frame2 of the GPRS channel page).
+namespace mv47::IdentityTexts {
 
 inline const QString WarningLine1 =
     QStringLiteral(u"警告！必须先设置GPRS模块的中心站为北京岚蔚服务器。");
@@ -31,4 +31,4 @@ inline const QString StatusConflict = QStringLiteral(u"身份地址有冲突！"
 inline const QString StatusApplying = QStringLiteral(u"还在申请中！");
 inline const QString StatusGranted = QStringLiteral(u"申请成功，可以修改身份地址了！");
 
-} // namespace mv47::PageTexts::Identity
+} // namespace mv47::IdentityTexts

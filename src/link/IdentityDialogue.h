@@ -1,0 +1,66 @@
+#pragma once
+
+#include "link/LinkJob.h"
+#include "link/ToolServices.h"
+#include "protocol/CommandFrame.h"
+
+#include <QObject>
+#include <memory>
+
+namespace mv47 {
+
+// The identity address change through the maker's server, without its widgets. The module
+// applies to the server for a change; ten seconds later the tool asks for the status; once the
+// server grants the application the user enters the new address, which is submitted and again
+// followed by a status query ten seconds later. On a conflict the user may force the address.
+//
+// The change is a job of the link (task 51): starting it stops any other job, and any other job
+// that starts stops its pending status query. It hears every identity status the parser decodes.
+class IdentityDialogue : public QObject, public LinkJob {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds StatusWait = 10s; // Timer5
+    static constexpr qint32 MaxAddress = 65535;
+
+    explicit IdentityDialogue(const ToolServices& services, QObject* parent = nullptr);
+    ~IdentityDialogue() override;
+
+    // "修改身份地址": applies for a change and waits for the server.
+    void ApplyForChange();
+    // "强制修改": forces the last entered address, once an application is granted.
+    void ForceChange();
+    // "查询状态", also run by Timer5: clears the status line and asks for the status.
+    void QueryStatus();
+    // The status byte of an answer to a status query or a submission.
+    void ShowIdStatus(quint8 status);
+    // Asks for the new address and submits it.
+    void ABaa();
+
+    qint32 TempAdd() const { return tempAdd_; } // the address entered last; 0 before any
+    bool TempFlag() const { return tempFlag_; } // the current application is granted
+    bool Flag() const { return flag_; }         // the next grant asks for the address
+    Timer& Timer5() { return *timer5_; }
+
+Q_SIGNALS:
+    void StatusLineChanged(const QString& text);
+    // True while a command waits for the server (the buttons are not usable then).
+    void WaitingChanged(bool waiting);
+    // The server reported a conflict: a forced change is offered from now on.
+    void ForceOffered();
+
+private:
+    void OnStarted() override {}
+    // Another job takes the link: the pending status query is dropped.
+    void OnHalted() override;
+    // Sends `frame`, shows `waitingText`, and waits until Timer5 queries the status.
+    void SendAndWait(const CommandFrame& frame, const QString& waitingText);
+    void OnTimer5();
+
+    ToolServices services_;
+    std::unique_ptr<Timer> timer5_;
+    qint32 tempAdd_ = 0;
+    bool tempFlag_ = false;
+    bool flag_ = false;
+};
+
+} // namespace mv47

@@ -1,0 +1,76 @@
+#include "link/LinkSession.h"
+
+#include "protocol/ResponseParser.h"
+
+namespace mv47 {
+
+LinkJob::LinkJob(LinkSession& session, qint16 task) : session_(session), task_(task) {}
+
+LinkJob::~LinkJob() {
+    session_.Release(*this);
+}
+
+bool LinkJob::IsCurrent() const {
+    return session_.Current() == this;
+}
+
+void LinkJob::Finish() {
+    session_.Release(*this);
+}
+
+LinkSession::LinkSession(SharedState& state, ResponseParser& parser, QObject* parent)
+    : QObject(parent), state_(state) {
+    connect(&parser, &ResponseParser::ItemAnswered, this, &LinkSession::OnItemAnswered);
+    connect(&parser, &ResponseParser::ProbeAnswered, this, &LinkSession::OnProbeAnswered);
+}
+
+LinkSession::~LinkSession() = default;
+
+LinkJob* LinkSession::TakeCurrent() {
+    LinkJob* job = current_;
+    current_ = nullptr;
+    return job;
+}
+
+void LinkSession::Start(LinkJob& job) {
+    Halt();
+    state_.LinkTask = job.Task();
+    current_ = &job;
+    job.OnStarted();
+}
+
+void LinkSession::Halt() {
+    if (LinkJob* job = TakeCurrent())
+        job->OnHalted();
+}
+
+void LinkSession::Serve(qint16 task) {
+    Halt();
+    state_.LinkTask = task;
+}
+
+void LinkSession::Cancel() {
+    state_.LinkTask = TaskCode::NoLink;
+    if (LinkJob* job = TakeCurrent())
+        job->OnCancelled();
+}
+
+void LinkSession::Release(LinkJob& job) {
+    if (current_ == &job)
+        current_ = nullptr;
+}
+
+void LinkSession::OnItemAnswered() {
+    if (current_ != nullptr && current_->Task() == state_.LinkTask)
+        current_->OnItemAnswered();
+}
+
+void LinkSession::OnProbeAnswered() {
+    if (current_ == nullptr || current_->Task() != TaskCode::AutoDetect)
+        return; // the search is over: a late answer to a probe connects nothing
+    state_.LinkTask = TaskCode::Connected;
+    state_.RepowerPending = true;
+    TakeCurrent()->OnProbeAnswered();
+}
+
+} // namespace mv47

@@ -1,0 +1,73 @@
+#include "link/ModuleClient.h"
+
+#include "link/WriteItemSender.h"
+
+namespace mv47 {
+
+ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& prompts,
+                           QObject* parent)
+    : QObject(parent),
+      link_(state_, port, timers, prompts, parser_), services_{state_,  timers, prompts,
+                                                               parser_, link_,  session_},
+      search_(services_), read_(services_, *this),
+      write_(
+          services_, TaskCode::SetAllWrite, JobTiming::SetAllWrite,
+          {.sendItem = [this](int index) { return SendWriteItem(index); },
+           .onDone = [this] { Q_EMIT Finished(Job::Write); },
+           .onFailed = [this] { Q_EMIT Failed(Job::Write); },
+           .onCancelled = [this] { Q_EMIT Stopped(Job::Write); },
+           .onAnswered = [this](int done, int count) { Q_EMIT Progress(Job::Write, done, count); },
+           .itemCount = {}}) {
+    FillParamIdList(state_);
+    connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
+    connect(&search_, &ModuleSearch::Failed, this, [this] { Q_EMIT Failed(Job::Detection); });
+    read_.Hooks().progress = [this](int done, int count) {
+        Q_EMIT Progress(Job::Read, done, count);
+    };
+    read_.Hooks().done = [this] { Q_EMIT Finished(Job::Read); };
+    read_.Hooks().failed = [this] { Q_EMIT Failed(Job::Read); };
+    read_.Hooks().stopped = [this] { Q_EMIT Stopped(Job::Read); };
+}
+
+ModuleClient::~ModuleClient() = default;
+
+LinkCandidate ModuleClient::Connection() const {
+    return {link_.PortNumber(), link_.Settings()};
+}
+
+void ModuleClient::Detect(const QList<LinkCandidate>& candidates) {
+    search_.Start(candidates);
+}
+
+void ModuleClient::ReadAll() {
+    read_.CheckMV47();
+}
+
+void ModuleClient::Write(const QList<WriteItem>& items) {
+    session_.Halt(); // nothing may walk the lists while they are rebuilt
+    TakeWriteList(state_, items);
+    if (!link_.IsOpen()) {
+        Q_EMIT Failed(Job::Write);
+        return;
+    }
+    state_.RepowerPending = true;
+    write_.Start();
+}
+
+void ModuleClient::Stop() {
+    if (session_.Current() == &search_) {
+        session_.Halt();
+        Q_EMIT Stopped(Job::Detection);
+        return;
+    }
+    session_.Cancel();
+}
+
+bool ModuleClient::SendWriteItem(int index) {
+    if (mv47::SendWriteItem(services_, index))
+        return true;
+    Q_EMIT Failed(Job::Write);
+    return false;
+}
+
+} // namespace mv47

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/SharedState.h"
+#include "link/ItemJob.h"
+#include "link/LinkCandidates.h"
+#include "link/LinkSession.h"
+#include "link/ModuleSearch.h"
+#include "link/SerialLink.h"
+#include "link/StartupRead.h"
+#include "link/ToolServices.h"
+#include "link/WriteList.h"
+#include "protocol/ResponseParser.h"
+
+#include <QHash>
+#include <QObject>
+
+namespace mv47 {
+
+// The module on a serial port, for a program without windows (a QCoreApplication is enough):
+// finds it, reads its 37 parameters and writes lists of parameters, with the very jobs, timing
+// and retries of the tool's windows. One job runs at a time; starting one stops the one before.
+// Messages the jobs show (send failures, "查询失败！" ...) go to the prompts it is handed.
+//
+//   ModuleClient client(timers, port, prompts);
+//   connect(&client, &ModuleClient::Finished, ...);
+//   client.Detect(BuildCandidateList({"COM3"}, BaudChoices(), FormatChoices()));
+//   ... on Finished(Job::Detection): client.ReadAll(); then client.State().ParamStore
+class ModuleClient : public QObject, private StatusPanels {
+    Q_OBJECT
+public:
+    enum class Job { Detection, Read, Write };
+    Q_ENUM(Job)
+
+    ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& prompts,
+                 QObject* parent = nullptr);
+    ~ModuleClient() override;
+
+    // The parameter store (display texts by slot), the identifier list and the job lists.
+    SharedState& State() { return state_; }
+    // The link's parts, for jobs of the windows' own kind.
+    const ToolServices& Services() const { return services_; }
+    // The port and settings the module was found on (or last opened).
+    LinkCandidate Connection() const;
+
+    // Tries the candidates in order, one per second, with the probe; the first that answers
+    // keeps the port open.
+    void Detect(const QList<LinkCandidate>& candidates);
+    // Reads the 37 parameters of the start-up read into the store.
+    void ReadAll();
+    // Writes the items in order as Set all does; each item's display text goes into its store
+    // slot first. Nothing is sent while the port is closed.
+    void Write(const QList<WriteItem>& items);
+    // Stops the running job at once; it reports Stopped.
+    void Stop();
+
+Q_SIGNALS:
+    // `done` of `count` items answered (read and write).
+    void Progress(ModuleClient::Job job, int done, int count);
+    void Finished(ModuleClient::Job job);
+    // Detection: no candidate answered. Read, write: an item stayed unanswered after four
+    // tries, or could not be sent.
+    void Failed(ModuleClient::Job job);
+    void Stopped(ModuleClient::Job job);
+
+private:
+    void SetPanelText(int panel, const QString& text) override { panels_[panel] = text; }
+    QString PanelText(int panel) const override { return panels_.value(panel); }
+    bool SendWriteItem(int index);
+
+    SharedState state_;
+    ResponseParser parser_{state_};
+    SerialLink link_;
+    LinkSession session_{state_, parser_};
+    ToolServices services_;
+    QHash<int, QString> panels_;
+    ModuleSearch search_;
+    StartupRead read_;
+    ItemJob write_;
+};
+
+} // namespace mv47

@@ -1,0 +1,53 @@
+#include "link/ModuleSearch.h"
+
+#include "protocol/CommandFrame.h"
+
+namespace mv47 {
+
+namespace {
+constexpr int ProbeIdIndex = 1; // ParamIdList(1), "000000": the module's version
+} // namespace
+
+ModuleSearch::ModuleSearch(const ToolServices& services, QObject* parent)
+    : QObject(parent), LinkJob(services.session, TaskCode::AutoDetect), services_(services),
+      attemptTimer_(services.timers.CreateTimer(AttemptInterval, [this] {
+          attemptTimer_->Disarm();
+          OnAttempt();
+      })) {}
+
+ModuleSearch::~ModuleSearch() = default;
+
+void ModuleSearch::Start(const QList<LinkCandidate>& candidates) {
+    candidates_ = candidates;
+    services_.session.Start(*this);
+}
+
+void ModuleSearch::OnStarted() {
+    nextIndex_ = 0;
+    attemptTimer_->Arm();
+}
+
+void ModuleSearch::OnHalted() {
+    attemptTimer_->Disarm();
+}
+
+void ModuleSearch::OnAttempt() {
+    if (nextIndex_ < 0 || nextIndex_ >= candidates_.size()) {
+        Finish();
+        Q_EMIT Failed();
+        return;
+    }
+    const LinkCandidate& candidate = candidates_.at(nextIndex_++);
+    // A port that is missing, busy or refuses the settings is skipped; the next candidate
+    // follows a second later all the same.
+    if (services_.link.OpenPort(candidate.portNumber, candidate.settings))
+        services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[ProbeIdIndex]));
+    attemptTimer_->Arm();
+}
+
+void ModuleSearch::OnProbeAnswered() {
+    attemptTimer_->Disarm();
+    Q_EMIT Found({services_.link.PortNumber(), services_.link.Settings()});
+}
+
+} // namespace mv47

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "link/LinkCandidates.h"
+#include "link/LinkJob.h"
+#include "link/ToolServices.h"
+#include "platform/Timer.h"
+
+#include <QList>
+#include <QObject>
+#include <memory>
+#include <optional>
+
+namespace mv47 {
+
+// Auto-detection: tries one candidate (port and line settings) per second with the probe, a read
+// of ParamIdList(1), until the module answers. It is the link's job under the auto-detect task;
+// once the last candidate has had its second, the search is over and a late answer to a probe
+// connects nothing.
+class ModuleSearch : public QObject, public LinkJob {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds AttemptInterval = 1000ms; // Timer1
+
+    explicit ModuleSearch(const ToolServices& services, QObject* parent = nullptr);
+    ~ModuleSearch() override;
+
+    // Stops any other job and tries the candidates in order, the first one second from now.
+    // ParamIdList must be filled.
+    void Start(const QList<LinkCandidate>& candidates);
+
+    const QList<LinkCandidate>& Candidates() const { return candidates_; } // CandidateList
+    int NextIndex() const { return nextIndex_; }                           // CandidateIndex
+    Timer& AttemptTimer() { return *attemptTimer_; }
+
+Q_SIGNALS:
+    // The module answered the probe on `candidate`; LinkTask is Connected, the port stays open.
+    void Found(const LinkCandidate& candidate);
+    // Every candidate was tried without an answer.
+    void Failed();
+
+private:
+    void OnStarted() override;
+    void OnHalted() override;
+    void OnProbeAnswered() override;
+    void OnAttempt();
+
+    ToolServices services_;
+    std::unique_ptr<Timer> attemptTimer_;
+    QList<LinkCandidate> candidates_;
+    int nextIndex_ = 0;
+};
+
+} // namespace mv47

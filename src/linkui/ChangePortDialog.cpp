@@ -1,0 +1,45 @@
+#include "linkui/ChangePortDialog.h"
+
+#include "link/ConnectTexts.h"
+
+#include <QPushButton>
+
+namespace mv47 {
+
+ChangePortDialog::ChangePortDialog(ToolServices& services, StatusPanels& panels, QWidget* parent,
+                                   const PortLister& listPorts)
+    : LinkDialog(services, panels, listPorts, AutoDetectEntries::LeftOut, parent),
+      timer1_(services.timers.CreateTimer(AttemptInterval, [this] {
+          timer1_->Disarm();
+          OnAttemptTimer();
+      })) {
+    setObjectName(QStringLiteral("MSCom"));
+    connect(AddButton(QStringLiteral("Command1"), ConnectTexts::ChangePortButton),
+            &QPushButton::clicked, this, &ChangePortDialog::ChangePortClicked);
+}
+
+ChangePortDialog::~ChangePortDialog() = default;
+
+void ChangePortDialog::ChangePortClicked() {
+    RunOrReport(ConnectTexts::ConnectError, [this] {
+        if (!ChosenCandidates(candidates_))
+            return false;
+        timer1_->Arm();
+        return true;
+    });
+}
+
+void ChangePortDialog::OnAttemptTimer() {
+    // A port that cannot be opened leaves the dialog open and says nothing.
+    if (candidates_.isEmpty())
+        return;
+    const LinkCandidate candidate = candidates_.first();
+    if (!services_.link.OpenPort(candidate.portNumber, candidate.settings))
+        return;
+    services_.session.Serve(TaskCode::Connected);
+    panels_.SetPanelText(StatusPanelLink,
+                         ConnectedPanelText(candidate.portNumber, candidate.settings));
+    hide();
+}
+
+} // namespace mv47
