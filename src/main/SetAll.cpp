@@ -12,8 +12,9 @@ namespace mv47 {
 SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
     : services_(services), hooks_(std::move(hooks)),
       job_(services, TaskCode::SetAllWrite, Timing,
-           {[this](int index) { return SendItem(index); }, [this] { Call(hooks_.hideWaitBox); },
-            [this] { GiveUp(); }}) {}
+           {.sendItem = [this](int index) { return SendItem(index); },
+            .onDone = [this] { Call(hooks_.hideWaitBox); },
+            .onFailed = [this] { GiveUp(); }}) {}
 
 void SetAll::Run() {
     // The shared lists are about to be rebuilt: no other job may go on walking them.

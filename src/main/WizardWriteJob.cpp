@@ -13,8 +13,9 @@ const QString MainServerIpId = QStringLiteral("000802");
 WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox)
     : services_(services), hideWaitBox_(std::move(hideWaitBox)),
       job_(services, TaskCode::WizardWrite, Timing,
-           {[this](int index) { return SendItem(index); },
-            [this] { services_.prompts.Message(WizardTexts::WriteDone); }, [this] { GiveUp(); }}) {}
+           {.sendItem = [this](int index) { return SendItem(index); },
+            .onDone = [this] { services_.prompts.Message(WizardTexts::WriteDone); },
+            .onFailed = [this] { GiveUp(); }}) {}
 
 void WizardWriteJob::Start() {
     services_.state.RepowerPending = true;

@@ -19,11 +19,13 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
       queryJob_(services, description_.queryTask, Timing,
-                {[this](int index) { return SendQueryItem(index); }, [this] { FinishQuery(); },
-                 [this] { Notify(description_.queryFailed); }}),
+                {.sendItem = [this](int index) { return SendQueryItem(index); },
+                 .onDone = [this] { FinishQuery(); },
+                 .onFailed = [this] { Notify(description_.queryFailed); }}),
       writeJob_(services, description_.writeTask, Timing,
-                {[this](int index) { return SendWriteItem(services_, index); },
-                 [this] { FinishWrite(); }, [this] { Notify(description_.writeFailed); }}) {
+                {.sendItem = [this](int index) { return SendWriteItem(services_, index); },
+                 .onDone = [this] { FinishWrite(); },
+                 .onFailed = [this] { Notify(description_.writeFailed); }}) {
     setObjectName(description_.objectName);
     setWindowTitle(description_.caption);
 
