@@ -8,7 +8,7 @@ namespace mv47 {
 RepeatedSend::RepeatedSend(const SendExtras& controls, const ToolServices& services,
                            std::function<bool()> send, QObject* parent)
     : QObject(parent), controls_(controls), services_(services), send_(std::move(send)),
-      timer_(services_.timers.CreateTimer(RepeatDefaultMs, [this] { OnTimer(); })) {
+      timer_(services_.timers.CreateTimer(std::chrono::milliseconds(RepeatDefaultMs), [this] { OnTimer(); })) {
     connect(controls_.repeat, &QCheckBox::toggled, this, &RepeatedSend::OnToggled);
     connect(&services_.link.Port(), &SerialPort::PortLost, this, &RepeatedSend::Stop);
 }
@@ -40,7 +40,7 @@ void RepeatedSend::SendAndArm() {
         Stop();
         return;
     }
-    timer_->SetInterval(controls_.interval->value());
+    timer_->SetInterval(std::chrono::milliseconds(controls_.interval->value()));
     timer_->Arm();
 }
 
