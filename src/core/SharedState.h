@@ -50,7 +50,4 @@ struct SharedState {
     QByteArray ReceivedFrame() const;
 };
 
-// Fills ParamIdList 1..37 in start-up read order and sets the power-saving slot to "关闭".
-void FillParamIdList(SharedState& state);
-
 } // namespace mv47

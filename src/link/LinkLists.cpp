@@ -1,6 +1,7 @@
 #include "link/LinkLists.h"
 
 #include "link/ConnectTexts.h"
+#include "protocol/ParamTable.h"
 
 #include <exception>
 

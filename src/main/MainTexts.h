@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Every caption and message of the main window, the overview, the about box and the wait box.
 namespace mv47::MainTexts {
@@ -92,9 +93,7 @@ inline const QString BackupPortCaption = QStringLiteral(u"从  端  口：");
 inline const QString BackupDomainCaption = QStringLiteral(u"从域名：");
 inline const QString PassiveModeText = QStringLiteral(u"被动模式");
 inline const QString ActiveModeText = QStringLiteral(u"主动模式");
-// Server type: as stored, and as the overview names it.
-inline const QString OwnServerText = QStringLiteral(u"自建");
-inline const QString PartnerServerText = QStringLiteral(u"岚蔚");
+// Server type: as the overview names the public servers (the own server shows as stored).
 inline const QString PublicServer1Text = QStringLiteral(u"公共服务器1");
 inline const QString PublicServer2Text = QStringLiteral(u"公共服务器2");
 
@@ -103,5 +102,12 @@ inline const QString DriveKind = QStringLiteral(u"驱动器");
 inline const QString FolderKind = QStringLiteral(u"文件夹");
 inline const QString ShortcutKind = QStringLiteral(u"快捷方式");
 inline const QString UnknownKind = QStringLiteral(u"未知");
+
+// "全部设置" with parameters it cannot write as the store holds them (never read, or no value
+// the module takes): nothing is sent.
+inline QString SetAllUnwritable(const QStringList& names) {
+    return QStringLiteral(u"以下参数未读取或数值无效，全部设置未发送任何参数：\n%1")
+        .arg(names.join(QStringLiteral(u"、")));
+}
 
 } // namespace mv47::MainTexts

@@ -5,7 +5,8 @@
 #include "main/MainTexts.h"
 #include "pages/ApplicationModeFields.h"
 #include "protocol/CommandFrame.h"
-#include "protocol/ValueCodec.h"
+#include "protocol/SerialSettingText.h"
+#include "protocol/ServerType.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -204,12 +205,11 @@ void OverviewPage::FillApplicationMode() {
 }
 
 void OverviewPage::FillSerialRow() {
-    const QString& setting = services_.state.ParamStore[Slot::SerialSetting];
-    bool isNumber = false;
-    const qint64 baud = setting.left(6).toLongLong(&isNumber);
-    if (isNumber)
-        rows_[15].box->setText(QString::number(baud));
-    rows_[16].box->setText(setting.mid(6, 10));
+    const SerialSettingParts setting =
+        SplitSerialSetting(services_.state.ParamStore[Slot::SerialSetting]);
+    if (!setting.baud.isEmpty())
+        rows_[15].box->setText(setting.baud);
+    rows_[16].box->setText(setting.format);
 
     const QString& passive = services_.state.ParamStore[Slot::PassiveMode];
     if (passive == OnText) {
@@ -235,14 +235,15 @@ void OverviewPage::FillSmsRow() {
 
 void OverviewPage::FillGprsRow() {
     Fill(23, Slot::IdentityAddress);
-    const QString& serverType = services_.state.ParamStore[Slot::ServerType];
-    if (serverType == MainTexts::OwnServerText)
-        rows_[24].box->setText(MainTexts::OwnServerText);
-    else if (serverType == MainTexts::PartnerServerText)
+    const std::optional<ServerType> serverType =
+        ServerTypeOfText(services_.state.ParamStore[Slot::ServerType]);
+    if (serverType == ServerType::OwnServer)
+        rows_[24].box->setText(ServerTypeText(ServerType::OwnServer));
+    else if (serverType == ServerType::PublicServer2)
         rows_[24].box->setText(MainTexts::PublicServer2Text);
-    else if (serverType == MakerServerText)
+    else if (serverType == ServerType::PublicServer1)
         rows_[24].box->setText(MainTexts::PublicServer1Text);
-    if (BoxText(24) != MainTexts::OwnServerText)
+    if (BoxText(24) != ServerTypeText(ServerType::OwnServer))
         return;
     ShowAndFill(25, Slot::ChannelMode);
     ShowAndFill(26, Slot::MainServerIp);

@@ -3,9 +3,10 @@
 #include "link/WriteItemSender.h"
 #include "link/WriteList.h"
 #include "main/ChildWindows.h"
-#include "main/SetAllRows.h"
+#include "main/MainTexts.h"
 #include "pages/PageTexts.h"
 #include "pages/SettingsPage.h"
+#include "protocol/ValueCheck.h"
 
 namespace mv47 {
 
@@ -16,34 +17,106 @@ SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
             .onDone = [this] { Call(hooks_.hideWaitBox); },
             .onFailed = [this] { GiveUp(); }}) {}
 
+namespace {
+
+const QString* const PageNames[] = {&ChildName::AddressMode, &ChildName::BasicApplication,
+                                    &ChildName::SerialChannel, &ChildName::GprsChannel,
+                                    &ChildName::SmsChannel};
+
+} // namespace
+
 void SetAll::Run() {
+    const std::map<int, const Binding*> rows = RowsBySlot();
+    const std::optional<TextTable> taken = TakeRedControls(rows);
+    if (!taken)
+        return; // told; nothing taken, nothing sent, other jobs go on
+    const bool open = services_.link.IsOpen();
+    if (open) {
+        const QStringList unwritable = Unwritable(*taken, rows);
+        if (!unwritable.isEmpty()) {
+            services_.prompts.Message(MainTexts::SetAllUnwritable(unwritable));
+            return;
+        }
+    }
     // The shared lists are about to be rebuilt: no other job may go on walking them.
     services_.session.Halt();
-    BuildSetAllList();
-    if (!services_.link.IsOpen())
+    TakeList(*taken);
+    if (!open)
         return; // offline: the store, the file and the colours took the edits; nothing to report
     services_.state.RepowerPending = true;
     job_.Start();
     Call(hooks_.showWaitBox);
 }
 
-void SetAll::BuildSetAllList() {
-    TextTable& store = services_.state.ParamStore;
-    QList<WriteItem> items;
-    for (const SetAllRow& row : SetAllRows()) {
-        if (SettingsPage* page = Page(row.page)) {
-            if (const std::optional<QString> taken = row.take({*page, store, services_.prompts}))
-                store[row.slot] = *taken;
+bool SetAll::BuildSetAllList() {
+    const std::optional<TextTable> taken = TakeRedControls(RowsBySlot());
+    if (taken)
+        TakeList(*taken);
+    return taken.has_value();
+}
+
+std::map<int, const Binding*> SetAll::RowsBySlot() const {
+    std::map<int, const Binding*> rows;
+    for (const QString* name : PageNames) {
+        if (const SettingsPage* page = Page(*name)) {
+            for (const Binding& row : page->Rows()) {
+                if (row.Param().settable)
+                    rows.emplace(row.slot, &row);
+            }
         }
-        items.append({row.id, store[row.slot], WriteItem::NoSlot, QString()});
     }
+    return rows;
+}
+
+std::optional<TextTable> SetAll::TakeRedControls(const std::map<int, const Binding*>& rows) {
+    // Each control reads the store as the parameters before it left it (the SMS content is cut
+    // to the identification length taken just before it).
+    TextTable taken = services_.state.ParamStore;
+    QStringList problems;
+    for (const ParamSpec* param : SettableParams()) {
+        const auto row = rows.find(param->slot);
+        if (row == rows.end() || !row->second->form->IsMarked())
+            continue;
+        const Binding& binding = *row->second;
+        const std::optional<QString> text = binding.form->Take(taken);
+        if (!text)
+            continue;
+        if (const std::optional<QString> problem =
+                binding.form->Problem(*text, *param, binding.Name(), binding.Range()))
+            problems << *problem;
+        taken[size_t(param->slot)] = *text;
+    }
+    if (!problems.isEmpty()) {
+        services_.prompts.Message(problems.join(QLatin1Char('\n')));
+        return std::nullopt;
+    }
+    return taken;
+}
+
+QStringList SetAll::Unwritable(const TextTable& store,
+                               const std::map<int, const Binding*>& rows) const {
+    QStringList names;
+    for (const ParamSpec* param : SettableParams()) {
+        const auto row = rows.find(param->slot);
+        const bool bound = row != rows.end();
+        const QString& text = store[size_t(param->slot)];
+        if (IsWritableText(*param, text, bound ? row->second->Range() : EncodingRange(*param)))
+            continue;
+        names << (bound ? row->second->Name() : param->id.toString());
+    }
+    return names;
+}
+
+void SetAll::TakeList(const TextTable& store) {
+    services_.state.ParamStore = store;
+    QList<WriteItem> items;
+    for (const ParamSpec* param : SettableParams())
+        items.append({param->id.toString(), store[size_t(param->slot)], WriteItem::NoSlot, {}});
     TakeWriteList(services_.state, items);
     if (hooks_.saveParamFile)
         hooks_.saveParamFile();
-    for (const QString& name :
-         {ChildName::AddressMode, ChildName::BasicApplication, ChildName::SerialChannel,
-          ChildName::GprsChannel, ChildName::SmsChannel}) {
-        if (SettingsPage* page = Page(name))
+    for (const QString* name : PageNames) {
+        if (SettingsPage* page = Page(*name))
             page->SetBrack();
     }
 }

@@ -2,10 +2,13 @@
 
 #include "link/ItemJob.h"
 #include "link/ToolServices.h"
+#include "pages/ParamBinding.h"
 
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace mv47 {
 
@@ -25,8 +28,13 @@ struct SetAllHooks {
 
 // "全部设置": takes every red control of the five settings pages into the store, saves the
 // store to the current file, clears the red marks of all pages, and, with the port open, writes
-// all 33 parameters of the Set-all list (SetAllRows.h) under link task 20 with the wait box
-// shown. Timer6 (10 ms) sends the item AutoWrite and arms Timer7; an answer steps AutoWrite and
+// all 33 settable parameters of the parameter table, in its order, under link task 20 with the
+// wait box shown. Each parameter's control is the page binding row of its slot.
+//
+// Nothing is taken when a red control's content cannot be written (one message names the
+// fields), and nothing is sent when a parameter the list would send was never read or does not
+// encode (one message names them by caption): the module is never written a value nobody
+// entered. Timer6 (10 ms) sends the item AutoWrite and arms Timer7; an answer steps AutoWrite and
 // arms Timer6; Timer7 (500 ms without an answer) sends the item again, and at its fourth expiry
 // the write gives up: the wait box is hidden and "设置失败！" shown. When every item is answered
 // the wait box is hidden and nothing is said.
@@ -42,8 +50,9 @@ public:
     // with the port open, starts the write and shows the wait box.
     void Run();
     // Takes the red controls of all pages into the store, fills WriteIds/WriteValues with the 33
-    // rows from the store, saves the file and clears the red marks of Form8 ... Form12.
-    void BuildSetAllList();
+    // parameters from the store, saves the file and clears the red marks of Form8 ... Form12.
+    // False, with the message shown and nothing taken, when a red control cannot be written.
+    bool BuildSetAllList();
 
     qint16 AutoWrite() const { return job_.Index(); }
     quint8 AutoCount() const { return job_.Count(); }
@@ -53,6 +62,14 @@ public:
     bool IsBusy() const { return job_.IsRunning(); }
 
 private:
+    // The binding row of every settable slot that a page shows.
+    std::map<int, const Binding*> RowsBySlot() const;
+    // The store with every red control taken, in table order; nullopt when one cannot be
+    // written (told).
+    std::optional<TextTable> TakeRedControls(const std::map<int, const Binding*>& rows);
+    // The captions of the parameters whose store text cannot be written.
+    QStringList Unwritable(const TextTable& store, const std::map<int, const Binding*>& rows) const;
+    void TakeList(const TextTable& store);
     SettingsPage* Page(const QString& formName) const;
     bool SendItem(int index);
     void GiveUp();

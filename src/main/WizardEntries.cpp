@@ -2,8 +2,10 @@
 
 #include "core/StoreSlots.h"
 #include "main/WizardTexts.h"
+#include "pages/ParamBinding.h"
 #include "protocol/CodeTables.h"
 #include "protocol/NumberText.h"
+#include "protocol/ValueCheck.h"
 #include "protocol/ValueCodec.h"
 
 namespace mv47 {
@@ -17,19 +19,19 @@ constexpr quint32 LowestServerPort = 1000;
 
 // A decimal number from `minimum` to `maximum`; a text that is no number is out of range.
 bool InRange(const QString& text, quint32 minimum, quint32 maximum) {
-    const std::optional<quint32> value = ParseDecimal(text, maximum);
-    return value && *value >= minimum;
+    return mv47::InRange(text, ValueRange{minimum, maximum});
 }
 
 // An item whose value text is also the display text its slot takes.
-WriteItem Item(const char* id, const QString& text, int slot) {
-    return {QLatin1String(id), text, slot, text};
+WriteItem Item(int slot, const QString& text) {
+    return ItemForSlot(slot, text, text);
 }
 
-// A server-type item: the code as value text, the code's text into slot 28.
-WriteItem ServerTypeItem(quint8 code) {
-    return {QStringLiteral("000813"), QString::number(code), Slot::ServerType,
-            ServerTypeCodes().TextOf(code).value_or(QString())};
+// A server-type item: the code as value text, the type's text into slot 28.
+WriteItem ServerTypeItem(ServerType type) {
+    const QString text = ServerTypeText(type);
+    return ItemForSlot(Slot::ServerType,
+                       QString::number(ServerTypeCodes().CodeOf(text).value_or(0)), text);
 }
 
 } // namespace
@@ -72,19 +74,19 @@ QList<WriteItem> ModeWriteItems(const ModeEntries& entries) {
     if (!code)
         return {};
     QList<WriteItem> items{
-        {QStringLiteral("000F02"), QString::number(*code), Slot::ApplicationMode, entries.mode}};
+        ItemForSlot(Slot::ApplicationMode, QString::number(*code), entries.mode)};
     switch (FieldsOfMode(entries.mode)) {
     case ModeFields::TargetAddress:
-        items << Item("000F03", entries.targetAddress, Slot::TargetAddress);
+        items << Item(Slot::TargetAddress, entries.targetAddress);
         break;
     case ModeFields::SmartAddress:
-        items << Item("000F07", entries.addressType, Slot::AddressType)
-              << Item("000F05", entries.addressLength, Slot::AddressLength)
-              << Item("000F04", entries.startPosition, Slot::StartPosition)
-              << Item("000F06", entries.groupMaximum, Slot::GroupMaximum);
+        items << Item(Slot::AddressType, entries.addressType)
+              << Item(Slot::AddressLength, entries.addressLength)
+              << Item(Slot::StartPosition, entries.startPosition)
+              << Item(Slot::GroupMaximum, entries.groupMaximum);
         break;
     case ModeFields::DefaultPhone:
-        items << Item("000F08", entries.defaultPhone, Slot::DefaultPhone);
+        items << Item(Slot::DefaultPhone, entries.defaultPhone);
         break;
     case ModeFields::None:
         break;
@@ -95,7 +97,7 @@ QList<WriteItem> ModeWriteItems(const ModeEntries& entries) {
 std::optional<QString> CheckServerEntries(const ServerEntries& entries) {
     if (!InRange(entries.identityAddress, 0, WordMaximum))
         return WizardTexts::IdentityRange;
-    if (entries.server != ServerKind::OwnServer)
+    if (entries.server != ServerType::OwnServer)
         return std::nullopt;
     if (entries.mainIp.isEmpty())
         return WizardTexts::MainIpEmpty;
@@ -103,22 +105,21 @@ std::optional<QString> CheckServerEntries(const ServerEntries& entries) {
         return WizardTexts::MainPortRange;
     if (entries.mainDomain.isEmpty() && entries.mainIp == NoServerAddress)
         return WizardTexts::MainDomainEmpty;
+    // Checked with the others, before anything is taken or sent: a bad address must not leave
+    // the module half set up.
+    if (!ParseDottedIp(entries.mainIp))
+        return WizardTexts::InvalidIpAddress;
     return std::nullopt;
 }
 
 QList<WriteItem> ServerWriteItems(const ServerEntries& entries) {
-    QList<WriteItem> items{Item("000D01", entries.identityAddress, Slot::IdentityAddress)};
-    switch (entries.server) {
-    case ServerKind::OwnServer:
-        items << ServerTypeItem(OwnServerCode) << Item("000802", entries.mainIp, Slot::MainServerIp)
-              << Item("000803", entries.mainPort, Slot::MainServerPort)
-              << Item("000804", entries.mainDomain, Slot::MainDomain);
-        break;
-    case ServerKind::MakerServer:
-        items << ServerTypeItem(MakerServerCode);
-        break;
-    case ServerKind::None:
-        break;
+    QList<WriteItem> items{Item(Slot::IdentityAddress, entries.identityAddress)};
+    if (entries.server == ServerType::OwnServer) {
+        items << ServerTypeItem(ServerType::OwnServer) << Item(Slot::MainServerIp, entries.mainIp)
+              << Item(Slot::MainServerPort, entries.mainPort)
+              << Item(Slot::MainDomain, entries.mainDomain);
+    } else if (entries.server) {
+        items << ServerTypeItem(*entries.server); // the module keeps its address, port, domain
     }
     return items;
 }

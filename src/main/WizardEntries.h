@@ -3,6 +3,7 @@
 #include "pages/ApplicationModeFields.h"
 #include "pages/SettingsPage.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ServerType.h"
 
 #include <QList>
 #include <QString>
@@ -38,21 +39,18 @@ std::optional<QString> CheckModeEntries(const ModeEntries& entries);
 // 000F02 and the items of the chosen mode, in write order. Call only with checked entries.
 QList<WriteItem> ModeWriteItems(const ModeEntries& entries);
 
-// Form7: the identity address and the centre-station server.
-enum class ServerKind { None, OwnServer, MakerServer };
-// The server-type codes (000813) of the own server and of the maker's server.
-inline constexpr quint8 OwnServerCode = 0;
-inline constexpr quint8 MakerServerCode = 1;
-
+// Form7: the identity address and the centre-station server: the own server, the maker's
+// (public server 2, "岚蔚"), or none chosen.
 struct ServerEntries {
     QString identityAddress;
-    ServerKind server = ServerKind::None;
+    std::optional<ServerType> server;
     QString mainIp;
     QString mainPort;
     QString mainDomain;
 };
 
 // The message of the first check the entries fail ("完成设置" of Form7); nullopt when they pass.
+// The own server's address is checked last: it must be four numbers 0..255 parted by dots.
 std::optional<QString> CheckServerEntries(const ServerEntries& entries);
 // 000D01 and the server items, in write order: with the own server its type, address, port and
 // domain; with the maker's server only its type; with neither no server item.

@@ -25,6 +25,7 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     const ModeForm form = BuildModeForm(WizardModeNames(), WizardTexts::ModeLabel, frame);
     controls_ = form.controls;
     fieldGroups_ = form.groups;
+    rows_ = ModeBindings(controls_);
     // A new wizard has nothing chosen.
     controls_.mode->setCurrentIndex(-1);
     controls_.addressType->setCurrentIndex(-1);
@@ -49,7 +50,7 @@ void WizardModePage::ShowFieldsForMode() {
 }
 
 void WizardModePage::ShowData() {
-    FillModeControls(controls_, state_.ParamStore);
+    FillFromStore(rows_, state_.ParamStore);
 }
 
 ModeEntries WizardModePage::Entries() const {

@@ -29,6 +29,7 @@ private:
     const SharedState& state_;
     ModeControls controls_;
     ModeFieldGroups fieldGroups_;
+    Bindings rows_; // how the controls show the store
 };
 
 } // namespace mv47

@@ -3,7 +3,8 @@
 #include "core/StoreSlots.h"
 #include "main/WizardTexts.h"
 #include "pages/PageWidgets.h"
-#include "protocol/CodeTables.h"
+#include "pages/ValueForms.h"
+#include "protocol/ServerType.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -30,6 +31,9 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     text3_ = MakeCentredEdit(QStringLiteral("Text3"), frame);
     text4_ = MakeCentredEdit(QStringLiteral("Text4"), frame);
     text4_->setMaxLength(MaxDomainLength);
+    ConstrainTyping(text1_, Slot::IdentityAddress);
+    ConstrainTyping(text2_, Slot::MainServerIp);
+    ConstrainTyping(text3_, Slot::MainServerPort);
 
     QLabel* label1 =
         MakeCaption(QStringLiteral("Label1"), WizardTexts::IdentityLabel, text1_, frame);
@@ -79,7 +83,7 @@ void WizardServerPage::ShowAddressRows() {
 void WizardServerPage::ShowData() {
     const TextTable& store = state_.ParamStore;
     text1_->setText(store[Slot::IdentityAddress]);
-    if (store[Slot::ServerType] == ServerTypeCodes().TextOf(MakerServerCode)) {
+    if (ServerTypeOfText(store[Slot::ServerType]) == ServerType::PublicServer2) {
         option2_->setChecked(true);
         return;
     }
@@ -91,11 +95,11 @@ void WizardServerPage::ShowData() {
 }
 
 ServerEntries WizardServerPage::Entries() const {
-    ServerKind server = ServerKind::None;
+    std::optional<ServerType> server;
     if (option1_->isChecked())
-        server = ServerKind::OwnServer;
+        server = ServerType::OwnServer;
     else if (option2_->isChecked())
-        server = ServerKind::MakerServer;
+        server = ServerType::PublicServer2;
     return {text1_->text(), server, text2_->text(), text3_->text(), text4_->text()};
 }
 

@@ -2,13 +2,8 @@
 
 #include "link/WriteItemSender.h"
 #include "main/WizardTexts.h"
-#include "protocol/ValueCodec.h"
 
 namespace mv47 {
-
-namespace {
-const QString MainServerIpId = QStringLiteral("000802");
-} // namespace
 
 WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox)
     : services_(services), hideWaitBox_(std::move(hideWaitBox)),
@@ -23,11 +18,6 @@ void WizardWriteJob::Start() {
 }
 
 bool WizardWriteJob::SendItem(int index) {
-    const SharedState& state = services_.state;
-    if (state.WriteIds[index] == MainServerIpId && !ParseDottedIp(state.WriteValues[index])) {
-        services_.prompts.Message(WizardTexts::InvalidIpAddress);
-        return false; // the write ends here; the items before it are written
-    }
     return SendWriteItem(services_, index);
 }
 

@@ -12,8 +12,8 @@ namespace mv47 {
 // under link task 2. Timer1 (50 ms) sends the item AutoWrite and arms Timer2; an answer steps
 // AutoWrite and arms Timer1 again; Timer2 (500 ms without an answer) sends the item again, and at
 // its fourth expiry the write gives up with "设置失败！". When the list is done it says
-// "参数设置完成！". A main address that is not a dotted address, or a value too long for one frame,
-// ends the write at its item with a message and nothing sent for it.
+// "参数设置完成！". A value too long for one frame ends the write at its item with a message and
+// nothing sent for it (the wizard's checks refuse a bad main address before the write starts).
 class WizardWriteJob {
 public:
     static constexpr ItemJobTiming Timing = JobTiming::WizardWrite; // Timer1, Timer2

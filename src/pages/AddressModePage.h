@@ -15,12 +15,6 @@ public:
     // The ten modes in list order (not code order).
     static QStringList ModeEntries();
 
-protected:
-    void FillFromStore() override;
-    QStringList QueryIdentifiers() const override;
-    QList<WriteItem> WriteItems() override;
-    QList<QWidget*> EditableControls() const override;
-
 private:
     void OnModeSelected();
     void ShowFieldsForMode();

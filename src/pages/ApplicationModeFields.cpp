@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/PageTexts.h"
 #include "pages/PageWidgets.h"
+#include "pages/ValueForms.h"
 #include "protocol/CodeTables.h"
 
 #include <QComboBox>
@@ -110,14 +111,27 @@ ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWi
     return {c, groups, grid};
 }
 
-void FillModeControls(const ModeControls& controls, const TextTable& store) {
-    SelectEntry(controls.mode, store[Slot::ApplicationMode]);
-    SelectEntry(controls.addressType, store[Slot::AddressType]);
-    controls.addressLength->setText(store[Slot::AddressLength]);
-    controls.startPosition->setText(store[Slot::StartPosition]);
-    controls.groupMaximum->setText(store[Slot::GroupMaximum]);
-    controls.targetAddress->setText(store[Slot::TargetAddress]);
-    controls.defaultPhone->setText(store[Slot::DefaultPhone]);
+Bindings ModeBindings(const ModeControls& c) {
+    namespace Texts = PageTexts::AddressMode;
+    const auto needs = [mode = c.mode](ModeFields fields) -> std::function<bool()> {
+        return [mode, fields] { return FieldsOfMode(mode->currentText()) == fields; };
+    };
+    Bindings rows;
+    rows.push_back({Slot::ApplicationMode, ListForm(c.mode, &ApplicationModeCodes()),
+                    Texts::ModeCaption, std::nullopt, nullptr, 0});
+    rows.push_back({Slot::TargetAddress, BoxForm(c.targetAddress, Slot::TargetAddress),
+                    Texts::TargetAddress, std::nullopt, needs(ModeFields::TargetAddress), 1});
+    rows.push_back({Slot::StartPosition, BoxForm(c.startPosition, Slot::StartPosition),
+                    Texts::StartPosition, std::nullopt, needs(ModeFields::SmartAddress), 4});
+    rows.push_back({Slot::AddressLength, BoxForm(c.addressLength, Slot::AddressLength),
+                    Texts::AddressLength, std::nullopt, needs(ModeFields::SmartAddress), 3});
+    rows.push_back({Slot::GroupMaximum, BoxForm(c.groupMaximum, Slot::GroupMaximum),
+                    Texts::GroupMaximum, std::nullopt, needs(ModeFields::SmartAddress), 5});
+    rows.push_back({Slot::AddressType, ListForm(c.addressType, &AddressTypeCodes()),
+                    Texts::AddressType, std::nullopt, needs(ModeFields::SmartAddress), 2});
+    rows.push_back({Slot::DefaultPhone, BoxForm(c.defaultPhone, Slot::DefaultPhone),
+                    Texts::DefaultPhone, std::nullopt, needs(ModeFields::DefaultPhone), 6});
+    return rows;
 }
 
 } // namespace mv47

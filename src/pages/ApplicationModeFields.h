@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SharedState.h"
+#include "pages/ParamBinding.h"
 
 #include <QList>
 #include <QStringList>
@@ -64,8 +65,11 @@ struct ModeForm {
 // installed, puts the mode list on top and the three field groups in the same rows under it.
 ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWidget* frame);
 
-// Fills the controls from the store. A list takes its slot only when the slot names one of its
-// entries; otherwise it keeps its selection.
-void FillModeControls(const ModeControls& controls, const TextTable& store);
+// The binding rows of a mode form, in query order: the mode (written as its code), then target
+// address, start position, address length, group maximum, address type (written as its code)
+// and default phone, each written when the selected mode needs it, in the order mode, target
+// address, address type, length, start, maximum, phone. A list takes its slot in a fill only
+// when the slot names one of its entries; otherwise it keeps its selection.
+Bindings ModeBindings(const ModeControls& controls);
 
 } // namespace mv47

@@ -2,10 +2,9 @@
 
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
-#include "pages/GroupNumber.h"
-#include "pages/GroupNumberBox.h"
 #include "pages/IdentityChange.h"
 #include "pages/PageWidgets.h"
+#include "pages/ValueForms.h"
 #include "protocol/CodeTables.h"
 
 #include <QComboBox>
@@ -112,13 +111,31 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     grid->setRowStretch(9, 1);
     AddContent(frame);
 
-    for (QLineEdit* box : {text1_, text2_, text3_, text4_, text5_, text13_, text12_, text7_, text6_,
-                           text10_, text9_, text8_, text11_})
-        TrackChanges(box);
-    TrackChanges(combo1_);
-    TrackChanges(combo2_);
-    for (const ServerChoice choice :
-         {ServerChoice::OwnServer, ServerChoice::PublicServer1, ServerChoice::PublicServer2}) {
+    // In query order: the server type goes before the main address, port and domain, since
+    // decoding the domain may recognise public server 1 and must have the last word on it.
+    const auto ownServerOnly = [this] { return SelectedServer() == ServerType::OwnServer; };
+    Bind({Slot::IdentityAddress, BoxForm(text1_, Slot::IdentityAddress), Texts::IdentityAddress});
+    Bind({Slot::InternalCode, BoxForm(text2_, Slot::InternalCode), Texts::InternalCode});
+    Bind({Slot::GroupNumber, GroupNumberForm(text3_, services.prompts), Texts::GroupNumber});
+    Bind({Slot::HeartbeatTime, BoxForm(text4_, Slot::HeartbeatTime), Texts::HeartbeatTime});
+    Bind({Slot::FailureCount, BoxForm(text5_, Slot::FailureCount), Texts::FailureCount});
+    Bind({Slot::RegisterFailures, BoxForm(text13_, Slot::RegisterFailures),
+          Texts::RegisterFailures});
+    Bind({Slot::IntervalTime, BoxForm(text12_, Slot::IntervalTime), Texts::IntervalTime});
+    Bind({Slot::ServerType, ServerTypeForm(option1_, option3_, option2_), Texts::ServerMode});
+    Bind({Slot::NetworkMode, ListForm(combo1_), Texts::NetworkMode});
+    Bind({Slot::ChannelMode, ListForm(combo2_), Texts::ChannelMode});
+    Bind({Slot::MainServerIp, BoxForm(text7_, Slot::MainServerIp), Texts::MainServerIp});
+    Bind({Slot::MainServerPort, BoxForm(text6_, Slot::MainServerPort), Texts::MainServerPort});
+    Bind({Slot::MainDomain, BoxForm(text10_, Slot::MainDomain), Texts::MainDomain});
+    Bind({Slot::BackupServerIp, BoxForm(text9_, Slot::BackupServerIp), Texts::BackupServerIp,
+          std::nullopt, ownServerOnly});
+    Bind({Slot::BackupServerPort, BoxForm(text8_, Slot::BackupServerPort), Texts::BackupServerPort,
+          std::nullopt, ownServerOnly});
+    Bind({Slot::BackupDomain, BoxForm(text11_, Slot::BackupDomain), Texts::BackupDomain,
+          std::nullopt, ownServerOnly});
+    for (const ServerType choice :
+         {ServerType::OwnServer, ServerType::PublicServer1, ServerType::PublicServer2}) {
         connect(OptionOf(choice), &QRadioButton::toggled, this, [this, choice](bool checked) {
             if (checked)
                 OnServerSelected(choice);
@@ -134,116 +151,65 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     SetBrack();
 }
 
-QRadioButton* GprsChannelPage::OptionOf(ServerChoice choice) const {
+QRadioButton* GprsChannelPage::OptionOf(ServerType choice) const {
     switch (choice) {
-    case ServerChoice::OwnServer:
+    case ServerType::OwnServer:
         return option1_;
-    case ServerChoice::PublicServer1:
+    case ServerType::PublicServer1:
         return option3_;
-    case ServerChoice::PublicServer2:
+    case ServerType::PublicServer2:
         return option2_;
     }
     return option3_;
 }
 
-ServerChoice GprsChannelPage::SelectedServer() const {
+ServerType GprsChannelPage::SelectedServer() const {
     if (option2_->isChecked())
-        return ServerChoice::PublicServer2;
+        return ServerType::PublicServer2;
     if (option1_->isChecked())
-        return ServerChoice::OwnServer;
-    return ServerChoice::PublicServer1;
+        return ServerType::OwnServer;
+    return ServerType::PublicServer1;
 }
 
-void GprsChannelPage::OnServerSelected(ServerChoice choice) {
+void GprsChannelPage::OnServerSelected(ServerType choice) {
     ShowFieldsFor(choice);
     for (QRadioButton* option : {option1_, option3_, option2_})
         ClearMark(option);
     MarkChanged(OptionOf(choice));
 }
 
-void GprsChannelPage::ShowFieldsFor(ServerChoice choice) {
-    SetShown(networkModeRow_, choice != ServerChoice::PublicServer2);
-    SetShown(channelRow_, choice == ServerChoice::OwnServer);
-    SetShown(serverRows_, choice == ServerChoice::OwnServer);
+void GprsChannelPage::ShowFieldsFor(ServerType choice) {
+    SetShown(networkModeRow_, choice != ServerType::PublicServer2);
+    SetShown(channelRow_, choice == ServerType::OwnServer);
+    SetShown(serverRows_, choice == ServerType::OwnServer);
     // With public server 2 the identity address changes only through the maker's server.
-    text1_->setReadOnly(choice == ServerChoice::PublicServer2);
-    if (choice == ServerChoice::OwnServer)
+    text1_->setReadOnly(choice == ServerType::PublicServer2);
+    if (choice == ServerType::OwnServer)
         frame2_->hide();
 }
 
-void GprsChannelPage::FillFromStore() {
-    const TextTable& store = State().ParamStore;
-    text1_->setText(store[Slot::IdentityAddress]);
-    text2_->setText(store[Slot::InternalCode]);
-    if (const std::optional<QString> groupNumber = GroupNumberForBox(store[Slot::GroupNumber]))
-        text3_->setText(*groupNumber);
-    text4_->setText(store[Slot::HeartbeatTime]);
-    text5_->setText(store[Slot::FailureCount]);
-    text13_->setText(store[Slot::RegisterFailures]);
-    text12_->setText(store[Slot::IntervalTime]);
-
-    const ServerChoice choice = ServerChoiceOfType(store[Slot::ServerType]);
-    OptionOf(choice)->setChecked(true);
+void GprsChannelPage::AfterFill() {
+    const ServerType choice = SelectedServer();
     ShowFieldsFor(choice); // also when the option was selected already
-    switch (choice) {
-    case ServerChoice::PublicServer2:
-        if (State().LinkTask != TaskCode::NoLink)
-            frame2_->show();
-        break;
-    case ServerChoice::OwnServer:
-        SelectEntry(combo1_, store[Slot::NetworkMode]);
-        SelectEntry(combo2_, store[Slot::ChannelMode]);
-        text7_->setText(store[Slot::MainServerIp]);
-        text6_->setText(store[Slot::MainServerPort]);
-        text10_->setText(store[Slot::MainDomain]);
-        text9_->setText(store[Slot::BackupServerIp]);
-        text8_->setText(store[Slot::BackupServerPort]);
-        text11_->setText(store[Slot::BackupDomain]);
-        break;
-    case ServerChoice::PublicServer1:
-        SelectEntry(combo1_, store[Slot::NetworkMode]);
-        break;
-    }
+    if (choice == ServerType::PublicServer2 && State().LinkTask != TaskCode::NoLink)
+        frame2_->show();
 }
 
-QStringList GprsChannelPage::QueryIdentifiers() const {
-    // The server type goes before the main address, port and domain: decoding the domain may
-    // recognise public server 1 and must have the last word on the server type.
-    return {QStringLiteral("000D01"), QStringLiteral("000D02"), QStringLiteral("000D03"),
-            QStringLiteral("00080E"), QStringLiteral("00080D"), QStringLiteral("00080B"),
-            QStringLiteral("00080C"), QStringLiteral("000813"), QStringLiteral("000801"),
-            QStringLiteral("000805"), QStringLiteral("000802"), QStringLiteral("000803"),
-            QStringLiteral("000804"), QStringLiteral("000806"), QStringLiteral("000807"),
-            QStringLiteral("000808")};
-}
-
-QList<WriteItem> GprsChannelPage::WriteItems() {
-    GprsChannelValues values;
-    values.identityAddress = text1_->text();
-    values.groupNumberHex = TakeGroupNumberBox(*text3_, Services().prompts);
-    values.heartbeatTime = text4_->text();
-    values.failureCount = text5_->text();
-    values.registerFailures = text13_->text();
-    values.intervalTime = text12_->text();
-    values.server = SelectedServer();
-    if (values.server == ServerChoice::OwnServer) {
+void GprsChannelPage::PrepareWrite() {
+    if (SelectedServer() == ServerType::OwnServer) {
         KeepDomainNonEmpty(text10_);
         KeepDomainNonEmpty(text11_);
     }
-    values.networkMode = combo1_->currentText();
-    values.channelMode = combo2_->currentText();
-    values.mainAddress = text7_->text();
-    values.mainPort = text6_->text();
-    values.mainDomain = text10_->text();
-    values.backupAddress = text9_->text();
-    values.backupPort = text8_->text();
-    values.backupDomain = text11_->text();
-    return GprsWriteItems(values);
 }
 
-QList<QWidget*> GprsChannelPage::EditableControls() const {
-    return {option1_, option3_, option2_, combo1_, combo2_, text1_,  text2_,  text3_,  text4_,
-            text5_,   text6_,   text7_,   text8_,  text9_,  text10_, text11_, text12_, text13_};
+std::optional<WrittenValue> GprsChannelPage::PresetValue(int slot) const {
+    const ServerType choice = SelectedServer();
+    if (slot == Slot::ServerType)
+        return WrittenValue{ServerTypeText(choice), true};
+    if (const std::optional<FixedServerValue> fixed =
+            FixedValueOf(choice, slot, combo1_->currentText()))
+        return WrittenValue{fixed->text, fixed->stored};
+    return std::nullopt;
 }
 
 void GprsChannelPage::OnWriteDone() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "pages/GprsServerChoice.h"
 #include "pages/SettingsPage.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ServerType.h"
 
 class QComboBox;
 class QGroupBox;
@@ -32,19 +32,18 @@ public:
     IdentityChange& Identity() const { return *identity_; }
 
 protected:
-    void FillFromStore() override;
-    QStringList QueryIdentifiers() const override;
-    QList<WriteItem> WriteItems() override;
-    QList<QWidget*> EditableControls() const override;
+    void AfterFill() override;
+    void PrepareWrite() override;
+    std::optional<WrittenValue> PresetValue(int slot) const override;
     void OnWriteDone() override;
 
 private:
-    QRadioButton* OptionOf(ServerChoice choice) const;
+    QRadioButton* OptionOf(ServerType choice) const;
     // Option2, else Option1, else public server 1 (also when no option is selected).
-    ServerChoice SelectedServer() const;
+    ServerType SelectedServer() const;
     // An option became selected: its fields, its colour red and the other two normal.
-    void OnServerSelected(ServerChoice choice);
-    void ShowFieldsFor(ServerChoice choice);
+    void OnServerSelected(ServerType choice);
+    void ShowFieldsFor(ServerType choice);
 
     QLineEdit* text1_ = nullptr;      // identity address
     QLineEdit* text2_ = nullptr;      // internal code (read-only)

@@ -4,6 +4,7 @@
 #include "link/LinkLists.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "pages/ValueForms.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -15,25 +16,7 @@
 namespace mv47 {
 
 namespace {
-
 namespace Texts = PageTexts::SerialChannel;
-
-// The store text of 000E00 is the baud rate as six digits, directly followed by the format.
-constexpr int BaudDigits = 6;
-constexpr int MaxFormatChars = 10;
-
-QString SixDigitBaud(const QString& baud) {
-    return baud.rightJustified(BaudDigits, QLatin1Char('0'));
-}
-
-// "009600" gives "9600".
-QString BaudWithoutLeadingZeros(QStringView digits) {
-    qsizetype zeros = 0;
-    while (zeros < digits.size() && digits.at(zeros) == QLatin1Char('0'))
-        ++zeros;
-    return digits.mid(zeros).toString();
-}
-
 } // namespace
 
 SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* parent)
@@ -64,9 +47,10 @@ SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* pare
     grid->setRowStretch(5, 1);
     AddContent(frame);
 
-    TrackChanges(combo2_);
-    TrackChanges(combo3_);
-    TrackChanges(text1_);
+    Bind({Slot::SerialSetting, SerialSettingForm(combo2_, combo3_), Texts::BaudRate});
+    Bind({Slot::PassiveMode, OptionPairForm(option1_, option2_), Texts::PassiveMode});
+    Bind({Slot::PassiveAddress, BoxForm(text1_, Slot::PassiveAddress), Texts::PassiveAddress,
+          std::nullopt, [this] { return option2_->isChecked(); }});
     connect(option1_, &QRadioButton::toggled, this, [this](bool checked) {
         if (checked)
             OnModeSelected(option1_, option2_);
@@ -93,48 +77,11 @@ void SerialChannelPage::ShowPassiveAddress(bool shown) {
     SetShown({label5_, text1_}, shown);
 }
 
-void SerialChannelPage::FillFromStore() {
-    const TextTable& store = State().ParamStore;
-    const QString& setting = store[Slot::SerialSetting];
-    SelectEntry(combo2_, BaudWithoutLeadingZeros(QStringView(setting).left(BaudDigits)));
-    SelectEntry(combo3_, setting.mid(BaudDigits, MaxFormatChars));
-    const QString& passive = store[Slot::PassiveMode];
-    if (passive == OnText) {
-        option2_->setChecked(true);
-        text1_->setText(store[Slot::PassiveAddress]);
-    } else if (passive == OffText) {
-        option1_->setChecked(true);
-    }
-}
-
-QStringList SerialChannelPage::QueryIdentifiers() const {
-    return {QStringLiteral("000E00"), QStringLiteral("000E01"), QStringLiteral("000E02")};
-}
-
 bool SerialChannelPage::CheckBeforeWrite() {
     if (combo2_->currentIndex() >= 0 && combo3_->currentIndex() >= 0)
         return true;
     Services().prompts.Message(Texts::NoLineChoice);
     return false;
-}
-
-QList<WriteItem> SerialChannelPage::WriteItems() {
-    const QString baud6 = SixDigitBaud(combo2_->currentText());
-    const QString format = combo3_->currentText();
-    QList<WriteItem> items{{QStringLiteral("000E00"), baud6 + QLatin1Char(',') + format,
-                            Slot::SerialSetting, baud6 + format}};
-    if (option2_->isChecked()) {
-        items.append({QStringLiteral("000E01"), QStringLiteral("1"), Slot::PassiveMode, OnText});
-        items.append(
-            {QStringLiteral("000E02"), text1_->text(), Slot::PassiveAddress, text1_->text()});
-    } else {
-        items.append({QStringLiteral("000E01"), QStringLiteral("0"), Slot::PassiveMode, OffText});
-    }
-    return items;
-}
-
-QList<QWidget*> SerialChannelPage::EditableControls() const {
-    return {combo2_, combo3_, option1_, option2_, text1_};
 }
 
 } // namespace mv47

@@ -18,10 +18,6 @@ public:
     explicit SerialChannelPage(const ToolServices& services, QWidget* parent = nullptr);
 
 protected:
-    void FillFromStore() override;
-    QStringList QueryIdentifiers() const override;
-    QList<WriteItem> WriteItems() override;
-    QList<QWidget*> EditableControls() const override;
     bool CheckBeforeWrite() override;
 
 private:

@@ -52,20 +52,28 @@ void SettingsPage::AddContent(QWidget* content) {
     layout_->insertWidget(layout_->count() - 1, content);
 }
 
+void SettingsPage::Bind(Binding row) {
+    row.form->TrackChanges();
+    rows_.push_back(std::move(row));
+}
+
 void SettingsPage::UpdataChange() {
-    FillFromStore();
+    FillFromStore(rows_, State().ParamStore);
+    AfterFill();
     SetBrack();
 }
 
 void SettingsPage::SetBrack() {
-    for (QWidget* control : EditableControls())
-        ClearMark(control);
+    for (const Binding& row : rows_) {
+        for (QWidget* control : row.form->Controls())
+            ClearMark(control);
+    }
 }
 
 void SettingsPage::BuildQueryList() {
     SharedState& state = State();
     state.ItemCount = 0;
-    for (const QString& id : QueryIdentifiers()) {
+    for (const QString& id : QueryIdsOf(rows_)) {
         if (state.ItemCount >= TableSize)
             break;
         state.QueryIds[state.ItemCount] = id;
@@ -74,11 +82,34 @@ void SettingsPage::BuildQueryList() {
     SetBrack();
 }
 
-void SettingsPage::BuildWriteList() {
-    TakeWriteList(State(), WriteItems());
+QList<WriteItem> SettingsPage::WriteItems(QStringList& problems) {
+    return WriteItemsOf(
+        rows_, State().ParamStore, [this](int slot) { return PresetValue(slot); }, problems);
+}
+
+std::optional<QList<WriteItem>> SettingsPage::CheckedWriteItems() {
+    PrepareWrite();
+    QStringList problems;
+    QList<WriteItem> items = WriteItems(problems);
+    if (!problems.isEmpty()) {
+        Notify(problems.join(QLatin1Char('\n')));
+        return std::nullopt;
+    }
+    return items;
+}
+
+void SettingsPage::TakeWriteItems(const QList<WriteItem>& items) {
+    TakeWriteList(State(), items);
     if (!State().CurrentFile.isEmpty() && saveCommand_)
         saveCommand_();
     SetBrack();
+}
+
+bool SettingsPage::BuildWriteList() {
+    const std::optional<QList<WriteItem>> items = CheckedWriteItems();
+    if (items)
+        TakeWriteItems(*items);
+    return items.has_value();
 }
 
 void SettingsPage::StartQuery() {
@@ -91,8 +122,11 @@ void SettingsPage::StartQuery() {
 void SettingsPage::StartWrite() {
     if (!CheckBeforeWrite())
         return;
+    const std::optional<QList<WriteItem>> items = CheckedWriteItems();
+    if (!items)
+        return; // told; nothing taken, nothing sent, other jobs go on
     services_.session.Halt();
-    BuildWriteList();
+    TakeWriteItems(*items);
     if (!services_.link.IsOpen())
         return; // offline: the values live in the store (and the file); nothing to report
     State().RepowerPending = true;
@@ -130,18 +164,6 @@ void SettingsPage::Notify(const QString& text) {
 void SettingsPage::closeEvent(QCloseEvent* event) {
     // Pages live until the program ends: closing only hides them, values and timers stay.
     HideInsteadOfClosing(*this, *event);
-}
-
-void SettingsPage::TrackChanges(QLineEdit* edit) {
-    connect(edit, &QLineEdit::textChanged, edit, [edit] { MarkChanged(edit); });
-}
-
-void SettingsPage::TrackChanges(QComboBox* list) {
-    connect(list, &QComboBox::currentIndexChanged, list, [list] { MarkChanged(list); });
-}
-
-void SettingsPage::TrackChanges(QAbstractButton* button) {
-    connect(button, &QAbstractButton::toggled, button, [button] { MarkChanged(button); });
 }
 
 } // namespace mv47

@@ -4,6 +4,7 @@
 #include "link/ToolServices.h"
 #include "link/WriteList.h"
 #include "pages/PageDescription.h"
+#include "pages/ParamBinding.h"
 
 #include <QList>
 #include <QString>
@@ -24,17 +25,21 @@ namespace mv47 {
 //  - derive, pass its PageDescription (PageDescriptions::SmsChannel() ...) and the services;
 //  - build its controls in the constructor and hand its frame to AddContent(); the base has
 //    already made Command1 "帮助", Command2 "查询" and Command3 "设置" below it;
-//  - watch every editable control with TrackChanges() (or mark it itself with MarkChanged when a
-//    handler must also show or hide controls) and list them in EditableControls();
-//  - implement FillFromStore() (the controls from ParamStore; a text a list cannot show leaves
-//    the list as it was), QueryIdentifiers() and WriteItems() (the items the present controls
-//    call for, in order; it may correct a control first, e.g. a clamp);
-//  - optionally CheckBeforeWrite() (false vetoes "设置" before anything is taken) and
+//  - declare each parameter once with Bind(): its slot, its control in a value form
+//    (ValueForms.h), its caption, a narrower range where one applies, when the present choices
+//    call for writing it, and its write rank where the write order differs from the row order.
+//    The rows give the fill, the query list (row order), the write list, the change marks, the
+//    checks before a write and what Set all takes from the page;
+//  - optionally AfterFill() (what a fill shows or hides), CheckBeforeWrite() (false vetoes
+//    "设置" before anything is taken), PrepareWrite() (corrections of the controls a write makes
+//    first, e.g. a clamp), PresetValue() (values a choice fixes in place of a control) and
 //    OnWriteDone() (runs after the write's done text).
 // The base does the rest: UpdataChange/SetBrack, the two lists, the query job (Timer1, Timer2)
 // and the write job (Timer3, Timer4) with AutoWrite/AutoCount, the messages, the offline write,
 // the Save hook, the answers from the response parser (each job registered under its task code),
-// refresh on activation and hide on close.
+// refresh on activation and hide on close. A write whose fields cannot be written as they stand
+// (empty, not a number, out of range ...) is refused with one message naming them, and nothing
+// is taken or sent.
 //
 // Activation: the main window refills a page (OnActivated) whenever its sub-window becomes active.
 class SettingsPage : public QWidget {
@@ -56,8 +61,12 @@ public:
     // QueryIds := the page's identifiers, ItemCount := their number; then SetBrack.
     void BuildQueryList();
     // WriteIds/WriteValues := the page's write items, each display text into its slot; then the
-    // Save command when CurrentFile is set, then SetBrack.
-    void BuildWriteList();
+    // Save command when CurrentFile is set, then SetBrack. False, with the message shown and
+    // nothing taken, when a field cannot be written as it stands.
+    bool BuildWriteList();
+
+    // The page's binding rows, in query order.
+    const Bindings& Rows() const { return rows_; }
 
     // Command2 "查询": stops any other job and starts this page's query (port open or not).
     void StartQuery();
@@ -84,18 +93,17 @@ public:
     // True while a query or write of this page waits to send or for an answer.
     bool IsBusy() const;
 
-    // Marks a control red whenever its text, selection or check state changes, by the user or
-    // by code.
-    static void TrackChanges(QLineEdit* edit);
-    static void TrackChanges(QComboBox* list);
-    static void TrackChanges(QAbstractButton* button);
-
 protected:
-    virtual void FillFromStore() = 0;
-    virtual QStringList QueryIdentifiers() const = 0;
-    virtual QList<WriteItem> WriteItems() = 0;
-    virtual QList<QWidget*> EditableControls() const = 0;
+    // Adds a row; its form marks its controls on every change from now on.
+    void Bind(Binding row);
+
+    virtual void AfterFill() {}
     virtual bool CheckBeforeWrite() { return true; }
+    virtual void PrepareWrite() {}
+    virtual std::optional<WrittenValue> PresetValue(int /*slot*/) const { return std::nullopt; }
+    // The items the present controls call for, in order; a field that cannot be written as it
+    // stands adds its message to `problems`.
+    virtual QList<WriteItem> WriteItems(QStringList& problems);
     virtual void OnWriteDone() {}
 
     // Puts the page's frame above the button row.
@@ -111,6 +119,9 @@ private:
     void FinishQuery(); // every query item answered
     void FinishWrite(); // every write item answered
     void Notify(const QString& text);
+    // The write items after the checks; nullopt (the messages shown) when a field fails.
+    std::optional<QList<WriteItem>> CheckedWriteItems();
+    void TakeWriteItems(const QList<WriteItem>& items);
 
     ToolServices services_;
     PageDescription description_;
@@ -119,6 +130,7 @@ private:
     ItemJob writeJob_; // Timer3, Timer4
     const ItemJob* lastJob_ = &queryJob_;
     QVBoxLayout* layout_ = nullptr;
+    Bindings rows_;
 };
 
 } // namespace mv47

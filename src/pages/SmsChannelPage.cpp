@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "pages/ValueForms.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,6 +18,8 @@ namespace {
 namespace Texts = PageTexts::SmsChannel;
 
 constexpr int MaxIdLengthChars = 1;
+// The identification is one to four bytes long.
+constexpr ValueRange IdLengthRange{1, SmsChannelPage::MaxIdLength};
 constexpr int MaxIdContentChars = 8; // four bytes, two hex digits each
 
 // Lowers the number in the box to `max` when it is above; anything else stays as typed.
@@ -28,14 +31,6 @@ void ClampNumber(QLineEdit* edit, int max) {
 }
 
 } // namespace
-
-QString IdentificationContent(const QString& content, const QString& lengthText) {
-    bool ok = false;
-    const int length = lengthText.trimmed().toInt(&ok);
-    if (!ok || length < 0)
-        return content;
-    return content.left(2 * length);
-}
 
 SmsChannelPage::SmsChannelPage(const ToolServices& services, QWidget* parent)
     : SettingsPage(services, PageDescriptions::SmsChannel(), parent) {
@@ -52,6 +47,8 @@ SmsChannelPage::SmsChannelPage(const ToolServices& services, QWidget* parent)
     QLabel* label2 = MakeCaption(QStringLiteral("Label2"), Texts::IdLength, text1_, frame);
     QLabel* label3 = MakeCaption(QStringLiteral("Label3"), Texts::IdContent, text2_, frame);
     QLabel* label4 = MakeCaption(QStringLiteral("Label4"), Texts::IdContentHint, text2_, frame);
+    digitsSent_ = new QLabel(frame);
+    digitsSent_->setObjectName(QStringLiteral("Label5"));
 
     auto* grid = new QGridLayout(frame);
     grid->addWidget(check1_, 0, 0, 1, 3);
@@ -62,57 +59,46 @@ SmsChannelPage::SmsChannelPage(const ToolServices& services, QWidget* parent)
     grid->addWidget(label3, 3, 0);
     grid->addWidget(text2_, 3, 1);
     grid->addWidget(label4, 3, 2);
-    grid->setRowStretch(4, 1);
+    grid->addWidget(digitsSent_, 4, 1, 1, 2);
+    grid->setRowStretch(5, 1);
     AddContent(frame);
-    patternFields_ = {label1, text6_, label2, text1_, label3, text2_, label4};
+    patternFields_ = {label1, text6_, label2, text1_, label3, text2_, label4, digitsSent_};
 
-    for (QLineEdit* edit : {text6_, text1_, text2_})
-        TrackChanges(edit);
+    const auto patternOnly = [this] { return check1_->isChecked(); };
+    Bind({Slot::SmsSecurity, SwitchForm(check1_), Texts::SecurityPolicy});
+    Bind({Slot::SmsIdStart, BoxForm(text6_, Slot::SmsIdStart), Texts::StartPosition, std::nullopt,
+          patternOnly});
+    Bind({Slot::SmsIdLength, BoxForm(text1_, Slot::SmsIdLength, IdLengthRange), Texts::IdLength,
+          IdLengthRange, patternOnly});
+    Bind({Slot::SmsIdContent, IdentificationContentForm(text2_), Texts::IdContent, std::nullopt,
+          patternOnly});
     connect(check1_, &QCheckBox::toggled, this, [this] {
         ShowPatternFields();
         MarkChanged(check1_);
     });
+    for (QLineEdit* edit : {text1_, text2_})
+        connect(edit, &QLineEdit::textChanged, this, &SmsChannelPage::ShowDigitsSent);
     ShowPatternFields();
+    ShowDigitsSent();
+}
+
+void SmsChannelPage::ShowDigitsSent() {
+    digitsSent_->setText(Texts::DigitsSent(IdentificationContent(text2_->text(), text1_->text())));
 }
 
 void SmsChannelPage::ShowPatternFields() {
     SetShown(patternFields_, check1_->isChecked());
 }
 
-void SmsChannelPage::FillFromStore() {
-    const TextTable& store = State().ParamStore;
-    const bool on = store[Slot::SmsSecurity] == OnText;
-    check1_->setChecked(on);
-    if (on) {
-        text6_->setText(store[Slot::SmsIdStart]);
-        text1_->setText(store[Slot::SmsIdLength]);
-        text2_->setText(IdentificationContent(store[Slot::SmsIdContent], store[Slot::SmsIdLength]));
-    }
+void SmsChannelPage::AfterFill() {
     ShowPatternFields();
 }
 
-QStringList SmsChannelPage::QueryIdentifiers() const {
-    return {QStringLiteral("000451"), QStringLiteral("000452"), QStringLiteral("000453"),
-            QStringLiteral("000454")};
-}
-
-QList<WriteItem> SmsChannelPage::WriteItems() {
+void SmsChannelPage::PrepareWrite() {
     if (!check1_->isChecked())
-        return {{QStringLiteral("000451"), QStringLiteral("0"), Slot::SmsSecurity, OffText}};
-
+        return;
     ClampNumber(text6_, MaxStartPosition);
     ClampNumber(text1_, MaxIdLength);
-    const QString content = IdentificationContent(text2_->text(), text1_->text());
-    return {
-        {QStringLiteral("000451"), QStringLiteral("1"), Slot::SmsSecurity, OnText},
-        {QStringLiteral("000452"), text6_->text(), Slot::SmsIdStart, text6_->text()},
-        {QStringLiteral("000453"), text1_->text(), Slot::SmsIdLength, text1_->text()},
-        {QStringLiteral("000454"), content, Slot::SmsIdContent, content},
-    };
-}
-
-QList<QWidget*> SmsChannelPage::EditableControls() const {
-    return {check1_, text1_, text2_, text6_};
 }
 
 } // namespace mv47

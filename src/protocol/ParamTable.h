@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/SharedState.h"
 #include "protocol/CodeTables.h"
 
 #include <QStringView>
 #include <span>
+#include <vector>
 
 namespace mv47 {
 
@@ -30,12 +32,24 @@ struct ParamSpec {
     int slot;       // ParamStore slot
     ValueKind kind;
     const CodeTable& (*codes)() = nullptr; // code table of a Code kind
+    bool settable =
+        true;            // false: the module only reports it (no page, wizard or Set all writes it)
+    int startupRead = 0; // its index in ParamIdList (1..37); 0: not read at start
 };
 
 std::span<const ParamSpec> ParamTable();
 
 // The parameter with exactly this identifier text (case-sensitive); nullptr when none.
 const ParamSpec* FindParamById(QStringView id);
+
+// The parameter that fills this store slot; nullptr when none.
+const ParamSpec* FindParamBySlot(int slot);
+
+// The parameters a write may carry, in table order (the order Set all writes them).
+std::vector<const ParamSpec*> SettableParams();
+
+// Fills ParamIdList 1..37 in start-up read order and sets the power-saving slot to "关闭".
+void FillParamIdList(SharedState& state);
 
 // The parameter an answer names by its bytes 9 and 10; nullptr when it has no decoder.
 const ParamSpec* FindParamByAnswer(quint8 group, quint8 item);

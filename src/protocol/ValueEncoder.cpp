@@ -1,12 +1,11 @@
 #include "protocol/NumberText.h"
 #include "protocol/ParamTable.h"
+#include "protocol/SerialSettingText.h"
 #include "protocol/ValueCodec.h"
 
 namespace mv47 {
 
 namespace {
-
-constexpr int SerialBaudDigits = 6; // characters 1..6 of a serial setting
 
 // Appends value bytes to the frame buffer. Bytes that would pass the buffer are counted but not
 // stored, so the final position tells the sender the frame does not fit.
@@ -74,16 +73,12 @@ void PutPhone(ValueWriter& out, const QString& text) {
 }
 
 void PutSerialSetting(ValueWriter& out, const QString& text) {
-    // "009600N,8,1" (store text) or "009600,N,8,1" (value text): the baud digits come first
-    // either way; a comma after them is skipped. A part that matches no code adds no byte.
-    const QStringView setting(text);
-    const QStringView baud = setting.left(SerialBaudDigits);
-    QStringView format = setting.mid(SerialBaudDigits);
-    if (format.startsWith(u','))
-        format = format.mid(1);
-    if (const auto formatCode = FrameFormatCodes().CodeOf(format))
+    // "009600N,8,1" (store text) or "009600,N,8,1" (value text): format code, then baud code; a
+    // part that matches no code adds no byte.
+    const SerialSettingParts parts = SplitSerialSetting(text);
+    if (const auto formatCode = FrameFormatCodes().CodeOf(parts.format))
         out.Put(*formatCode);
-    if (const auto baudCode = BaudCode(baud.toString()))
+    if (const auto baudCode = BaudCode(parts.baud))
         out.Put(quint8(*baudCode));
 }
 

@@ -1,10 +1,10 @@
 // The whole tool as a technician uses it, against the module model on the virtual clock.
 #include "ToolRig.h"
 #include "core/StoreSlots.h"
-#include "main/SetAllRows.h"
 #include "main/WaitBox.h"
 #include "model/ModuleParameters.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -214,8 +214,8 @@ TEST(ToolFlow, SetAllWritesEveryItemThenTheConsoleRemindsOnceAndExchangesData) {
     EXPECT_FALSE(WaitBoxUp(rig.window));
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
     QStringList setAllOrder;
-    for (const SetAllRow& row : SetAllRows())
-        setAllOrder << row.id;
+    for (const ParamSpec* param : SettableParams())
+        setAllOrder << param->id.toString();
     EXPECT_EQ(SentIds(rig.port.Written(), 0, 1), setAllOrder);
     EXPECT_EQ(rig.port.Written().size(), 33) << "every item answered at its first send";
     EXPECT_EQ(rig.module.Value(u"000F09"), QByteArray::fromHex("01"));

@@ -1,6 +1,7 @@
 #include "main/OverviewPage.h"
 #include "MainRig.h"
 #include "core/StoreSlots.h"
+#include "protocol/ParamTable.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -295,7 +295,9 @@ TEST_F(WizardWriteTest, TryCountStartsAfreshWithEveryWriteAndEveryAnsweredItem) 
     EXPECT_EQ(rig.prompts.Messages(), QStringList({Done}));
 }
 
-TEST_F(WizardWriteTest, InvalidMainAddressEndsTheWriteAtItsItem) {
+// The address is checked with the other entries, before anything is taken or sent: a bad one
+// no longer leaves the module half set up.
+TEST_F(WizardWriteTest, InvalidMainAddressIsRefusedBeforeAnythingIsSent) {
     ASSERT_TRUE(rig.OpenPort());
     for (const char* address : {"300.1.1.1", "10.0.0", "a.b.c.d"}) {
         SCOPED_TRACE(address);
@@ -308,12 +310,12 @@ TEST_F(WizardWriteTest, InvalidMainAddressEndsTheWriteAtItsItem) {
         Enter(e);
         Finish();
         const auto log = rig.Run(3000);
-        EXPECT_EQ(Ids(log), QStringList({"000F02", "000D01", "000813"}));
+        EXPECT_TRUE(log.empty());
         EXPECT_EQ(rig.prompts.Messages(),
                   QStringList({QStringLiteral(u"警告，输入的IP地址非法，退出设置地址！")}));
         EXPECT_FALSE(rig.wizard.Job().IsBusy());
-        EXPECT_EQ(rig.state.ParamStore[Slot::MainServerIp], QLatin1String(address));
-        EXPECT_EQ(rig.state.ParamStore[Slot::MainDomain], QStringLiteral("a.cn"));
+        EXPECT_TRUE(rig.state.ParamStore[Slot::MainServerIp].isEmpty()) << "nothing is taken";
+        EXPECT_TRUE(rig.state.ParamStore[Slot::MainDomain].isEmpty());
     }
 }
 

@@ -171,6 +171,7 @@ TEST_F(GprsChannelPageTest, Frame2ShowsForPublicServer2AndOnlyOwnServerHidesIt) 
 
 TEST_F(GprsChannelPageTest, Frame2ShowsWhenAWriteForPublicServer2Completes) {
     ASSERT_TRUE(rig.OpenPort());
+    SetOwnFields();
     Button(page, "Option2")->click();
     bool shownAtDoneText = true;
     rig.prompts.onMessage = [&](const QString&) { shownAtDoneText = Frame2Shown(); };
@@ -189,6 +190,7 @@ TEST_F(GprsChannelPageTest, Frame2ShowsWhenAWriteForPublicServer2Completes) {
 
 TEST_F(GprsChannelPageTest, AWriteForPublicServer1LeavesFrame2Hidden) {
     ASSERT_TRUE(rig.OpenPort());
+    SetOwnFields();
     Button(page, "Option3")->click();
     Button(page, "Command3")->click();
     rig.Run(3000);
@@ -355,6 +357,7 @@ TEST(GroupNumberForBoxTest, ShowsEightHexDigitsAsDecimal) {
 }
 
 TEST_F(GprsChannelPageTest, GroupNumberAboveTheRangeIsToldAndWrittenAsZero) {
+    SetOwnFields();
     Edit(page, "Text3")->setText(QStringLiteral("4294967296"));
     Button(page, "Command3")->click();
 
@@ -416,9 +419,9 @@ TEST_P(GprsChannelFill, SelectsTheServerAndFillsWhatItShows) {
 INSTANTIATE_TEST_SUITE_P(
     ServerTypes, GprsChannelFill,
     ::testing::Values(GprsFillCase{"OwnServer", u"自建", "Option1", true, true},
-                      GprsFillCase{"PublicServer1", u"MV47服务器", "Option3", true, false},
-                      GprsFillCase{"EmptyIsPublicServer1", u"", "Option3", true, false},
-                      GprsFillCase{"PublicServer2", u"岚蔚", "Option2", false, false}),
+                      GprsFillCase{"PublicServer1", u"MV47服务器", "Option3", true, true},
+                      GprsFillCase{"EmptyIsPublicServer1", u"", "Option3", true, true},
+                      GprsFillCase{"PublicServer2", u"岚蔚", "Option2", true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GprsChannelPageTest, EmptyOrMalformedGroupNumberSlot) {

@@ -197,10 +197,7 @@ public:
     bool allowWrite = true;
 
 protected:
-    void FillFromStore() override {}
-    QStringList QueryIdentifiers() const override { return {}; }
-    QList<WriteItem> WriteItems() override { return items; }
-    QList<QWidget*> EditableControls() const override { return {}; }
+    QList<WriteItem> WriteItems(QStringList&) override { return items; }
     bool CheckBeforeWrite() override { return allowWrite; }
 };
 

@@ -154,7 +154,8 @@ TEST_F(SerialChannelPageTest, WithoutABaudRateTheGuardStopsTheWrite) {
     EXPECT_EQ(rig.state.ParamStore[Slot::SerialSetting], QStringLiteral("old"));
 }
 
-// The fill from the store; the page starts at 2400 "E,8,1", passive, address 5.
+// The fill from the store; the page starts at 2400 "E,8,1", passive, address 5. The address shows
+// the store's text whatever the mode, so choosing passive mode shows the stored address.
 struct SerialFillCase {
     const char* name;
     const char16_t* setting;
@@ -194,13 +195,13 @@ INSTANTIATE_TEST_SUITE_P(
     Stores, SerialChannelFill,
     ::testing::Values(
         SerialFillCase{"ActiveAt19200O81", u"019200O,8,1", u"关闭", "9", "19200", "O,8,1", false,
-                       "5"},
+                       "9"},
         SerialFillCase{"PassiveTakesTheAddress", u"115200E,8,2", u"开启", "300", "115200", "E,8,2",
                        true, "300"},
         SerialFillCase{"UnknownTextsLeaveTheLists", u"000300X,9,9", u"其他", "9", "2400", "E,8,1",
-                       true, "5"},
-        SerialFillCase{"EmptyStoreLeavesEverything", u"", u"", "", "2400", "E,8,1", true, "5"},
-        SerialFillCase{"BaudWithoutFormat", u"038400", u"关闭", "", "38400", "E,8,1", false, "5"}),
+                       true, "9"},
+        SerialFillCase{"EmptyStoreLeavesTheLists", u"", u"", "", "2400", "E,8,1", true, ""},
+        SerialFillCase{"BaudWithoutFormat", u"038400", u"关闭", "", "38400", "E,8,1", false, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialChannelPageTest, QueryReadsTheModulesLineAndMode) {

@@ -155,7 +155,7 @@ class SmsChannelFill : public SmsChannelPageTest,
 
 TEST_P(SmsChannelFill, ShowsThePolicyAndTheContentForItsLength) {
     const SmsFillCase& c = GetParam();
-    Edit(page, "Text1")->setText(QStringLiteral("3")); // what an "off" fill leaves alone
+    Edit(page, "Text1")->setText(QStringLiteral("3")); // replaced by every fill
     Edit(page, "Text2")->setText(QStringLiteral("ABCDEF"));
     rig.state.ParamStore[Slot::SmsSecurity] = QString::fromUtf16(c.policy);
     rig.state.ParamStore[Slot::SmsIdStart] = QStringLiteral("7");
@@ -179,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         SmsFillCase{"OnWithLengthFour", u"开启", "4", "4F60597D", true, "4", "4F60597D"},
         SmsFillCase{"LengthNoNumberShowsTheContentAsStored", u"开启", "x", "4F60597D", true, "x",
                     "4F60597D"},
-        SmsFillCase{"OffLeavesTheFields", u"关闭", "1", "4F60597D", false, "3", "ABCDEF"},
-        SmsFillCase{"EmptyIsOff", u"", "1", "4F60597D", false, "3", "ABCDEF"}),
+        SmsFillCase{"OffStillShowsTheStoredPattern", u"关闭", "1", "4F60597D", false, "1", "4F"},
+        SmsFillCase{"EmptyIsOff", u"", "1", "4F60597D", false, "1", "4F"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmsChannelPageTest, QueryAsksForTheFourInOrder) {

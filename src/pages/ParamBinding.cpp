@@ -1,0 +1,125 @@
+#include "pages/ParamBinding.h"
+
+#include "pages/ChangeMark.h"
+#include "pages/PageTexts.h"
+
+#include <QWidget>
+#include <algorithm>
+
+namespace mv47 {
+
+namespace {
+constexpr int GroupNumberHexDigits = 8;
+} // namespace
+
+std::optional<QString> ValueForm::Problem(const QString& storeText, const ParamSpec& param,
+                                          const QString& name,
+                                          std::optional<ValueRange> range) const {
+    if (IsWritableText(param, storeText, range))
+        return std::nullopt;
+    switch (param.kind) {
+    case ValueKind::Byte:
+    case ValueKind::Word:
+        return PageTexts::OutOfRange(name, range->minimum, range->maximum);
+    case ValueKind::DottedAddress:
+        return PageTexts::NotAnAddress(name);
+    case ValueKind::Phone:
+        return PageTexts::NotAPhoneNumber(name);
+    case ValueKind::Code:
+    case ValueKind::SerialSetting:
+        return PageTexts::NothingChosen(name);
+    case ValueKind::HexBytes:
+        return PageTexts::NotHexDigits(name, GroupNumberHexDigits);
+    default:
+        return PageTexts::NotWritable(name);
+    }
+}
+
+bool ValueForm::IsMarked() const {
+    const QList<QWidget*> controls = Controls();
+    return std::any_of(controls.begin(), controls.end(),
+                       [](const QWidget* control) { return mv47::IsMarked(control); });
+}
+
+void ValueForm::TrackChanges() {}
+
+const ParamSpec& Binding::Param() const {
+    // Every row names a slot of the parameter table; the pages' tests build each page.
+    return *FindParamBySlot(slot);
+}
+
+std::optional<ValueRange> Binding::Range() const {
+    return range ? range : EncodingRange(Param());
+}
+
+QString Binding::Name() const {
+    QString name = caption;
+    name.remove(QLatin1Char(' '));
+    name.remove(QChar(u'：'));
+    return name;
+}
+
+const Binding* FindBinding(const Bindings& rows, int slot) {
+    const auto it = std::find_if(rows.begin(), rows.end(),
+                                 [slot](const Binding& row) { return row.slot == slot; });
+    return it == rows.end() ? nullptr : &*it;
+}
+
+void FillFromStore(const Bindings& rows, const TextTable& store) {
+    for (const Binding& row : rows)
+        row.form->Fill(store, row.slot);
+}
+
+QStringList QueryIdsOf(const Bindings& rows) {
+    QStringList ids;
+    for (const Binding& row : rows)
+        ids << row.Param().id.toString();
+    return ids;
+}
+
+std::vector<const Binding*> WriteOrder(const Bindings& rows) {
+    std::vector<const Binding*> order;
+    for (const Binding& row : rows) {
+        if (row.Param().settable)
+            order.push_back(&row);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const Binding* a, const Binding* b) {
+        return a->writeRank < b->writeRank;
+    });
+    return order;
+}
+
+QList<WriteItem> WriteItemsOf(const Bindings& rows, const TextTable& store,
+                              const std::function<std::optional<WrittenValue>(int slot)>& preset,
+                              QStringList& problems) {
+    // Rows read the store as the rows before them left it (the SMS content is cut to the length
+    // taken just before it), so the items are taken into a copy first.
+    TextTable taken = store;
+    QList<WriteItem> items;
+    for (const Binding* row : WriteOrder(rows)) {
+        if (row->written && !row->written())
+            continue;
+        std::optional<WrittenValue> value = preset ? preset(row->slot) : std::nullopt;
+        if (!value) {
+            const std::optional<QString> text = row->form->Take(taken);
+            if (!text)
+                continue;
+            if (const std::optional<QString> problem =
+                    row->form->Problem(*text, row->Param(), row->Name(), row->Range()))
+                problems << *problem;
+            value = WrittenValue{*text, true};
+        }
+        if (value->stored)
+            taken[size_t(row->slot)] = value->text;
+        items.append({row->Param().id.toString(), row->form->ValueText(value->text),
+                      value->stored ? row->slot : WriteItem::NoSlot,
+                      value->stored ? value->text : QString()});
+    }
+    return items;
+}
+
+WriteItem ItemForSlot(int slot, const QString& value, const QString& display) {
+    return {FindParamBySlot(slot)->id.toString(), value, slot, display};
+}
+
+} // namespace mv47

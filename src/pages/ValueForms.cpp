@@ -1,0 +1,280 @@
+#include "pages/ValueForms.h"
+
+#include "core/StoreSlots.h"
+#include "pages/ChangeMark.h"
+#include "pages/GroupNumber.h"
+#include "pages/GroupNumberBox.h"
+#include "pages/PageTexts.h"
+#include "pages/PageWidgets.h"
+#include "protocol/CodeTables.h"
+#include "protocol/NumberText.h"
+#include "protocol/SerialSettingText.h"
+#include "protocol/ServerType.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <algorithm>
+
+namespace mv47 {
+
+namespace {
+
+constexpr int PhoneDigits = 11;
+constexpr int MaxContentDigits = 8; // four bytes
+
+// One number 0..255 of a dotted address.
+const QString AddressPart = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])");
+
+void AcceptTyping(QLineEdit* box, const QString& pattern) {
+    box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
+}
+
+QString DigitsUpTo(int count) {
+    return QStringLiteral("[0-9]{0,%1}").arg(count);
+}
+
+QString OnOff(bool on) {
+    return on ? OnText : OffText;
+}
+
+QString SwitchValue(const QString& storeText) {
+    return storeText == OnText ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Marks the control red on its own change signal.
+void Track(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::textChanged, box, [box] { MarkChanged(box); });
+}
+void Track(QComboBox* list) {
+    QObject::connect(list, &QComboBox::currentIndexChanged, list, [list] { MarkChanged(list); });
+}
+void Track(QAbstractButton* button) {
+    QObject::connect(button, &QAbstractButton::toggled, button, [button] { MarkChanged(button); });
+}
+
+class Box : public ValueForm {
+public:
+    explicit Box(QLineEdit* box) : box_(box) {}
+    QList<QWidget*> Controls() const override { return {box_}; }
+    void Fill(const TextTable& store, int slot) override { box_->setText(store[size_t(slot)]); }
+    std::optional<QString> Take(const TextTable&) override { return box_->text(); }
+    void TrackChanges() override { Track(box_); }
+
+protected:
+    QLineEdit* box_;
+};
+
+class List : public ValueForm {
+public:
+    List(QComboBox* list, const CodeTable* writeCodes) : list_(list), writeCodes_(writeCodes) {}
+    QList<QWidget*> Controls() const override { return {list_}; }
+    void Fill(const TextTable& store, int slot) override {
+        SelectEntry(list_, store[size_t(slot)]);
+    }
+    std::optional<QString> Take(const TextTable&) override { return list_->currentText(); }
+    QString ValueText(const QString& storeText) const override {
+        if (!writeCodes_)
+            return storeText;
+        const std::optional<quint8> code = writeCodes_->CodeOf(storeText);
+        return code ? QString::number(*code) : QString();
+    }
+    void TrackChanges() override { Track(list_); }
+
+private:
+    QComboBox* list_;
+    const CodeTable* writeCodes_;
+};
+
+class Switch : public ValueForm {
+public:
+    explicit Switch(QAbstractButton* box) : box_(box) {}
+    QList<QWidget*> Controls() const override { return {box_}; }
+    void Fill(const TextTable& store, int slot) override {
+        box_->setChecked(store[size_t(slot)] == OnText);
+    }
+    std::optional<QString> Take(const TextTable&) override { return OnOff(box_->isChecked()); }
+    QString ValueText(const QString& storeText) const override { return SwitchValue(storeText); }
+    void TrackChanges() override { Track(box_); }
+
+private:
+    QAbstractButton* box_;
+};
+
+class OptionPair : public ValueForm {
+public:
+    OptionPair(QRadioButton* off, QRadioButton* on) : off_(off), on_(on) {}
+    QList<QWidget*> Controls() const override { return {off_, on_}; }
+    void Fill(const TextTable& store, int slot) override {
+        const QString& text = store[size_t(slot)];
+        if (text == OnText)
+            on_->setChecked(true);
+        else if (text == OffText)
+            off_->setChecked(true);
+    }
+    std::optional<QString> Take(const TextTable&) override { return OnOff(on_->isChecked()); }
+    QString ValueText(const QString& storeText) const override { return SwitchValue(storeText); }
+
+private:
+    QRadioButton* off_;
+    QRadioButton* on_;
+};
+
+class SerialSetting : public ValueForm {
+public:
+    SerialSetting(QComboBox* baud, QComboBox* format) : baud_(baud), format_(format) {}
+    QList<QWidget*> Controls() const override { return {baud_, format_}; }
+    void Fill(const TextTable& store, int slot) override {
+        const SerialSettingParts parts = SplitSerialSetting(store[size_t(slot)]);
+        SelectEntry(baud_, parts.baud);
+        SelectEntry(format_, parts.format);
+    }
+    std::optional<QString> Take(const TextTable&) override {
+        if (baud_->currentIndex() < 0 || format_->currentIndex() < 0)
+            return std::nullopt; // no complete choice: the store keeps its setting
+        return SerialSettingStoreText(baud_->currentText(), format_->currentText());
+    }
+    QString ValueText(const QString& storeText) const override {
+        return SerialSettingValueText(storeText);
+    }
+    void TrackChanges() override {
+        Track(baud_);
+        Track(format_);
+    }
+
+private:
+    QComboBox* baud_;
+    QComboBox* format_;
+};
+
+class ServerOptions : public ValueForm {
+public:
+    ServerOptions(QRadioButton* own, QRadioButton* public1, QRadioButton* public2)
+        : own_(own), public1_(public1), public2_(public2) {}
+    QList<QWidget*> Controls() const override { return {own_, public1_, public2_}; }
+    void Fill(const TextTable& store, int slot) override {
+        switch (ShownServerType(store[size_t(slot)])) {
+        case ServerType::OwnServer:
+            own_->setChecked(true);
+            break;
+        case ServerType::PublicServer1:
+            public1_->setChecked(true);
+            break;
+        case ServerType::PublicServer2:
+            public2_->setChecked(true);
+            break;
+        }
+    }
+    std::optional<QString> Take(const TextTable&) override {
+        if (own_->isChecked())
+            return ServerTypeText(ServerType::OwnServer);
+        if (public1_->isChecked())
+            return ServerTypeText(ServerType::PublicServer1);
+        if (public2_->isChecked())
+            return ServerTypeText(ServerType::PublicServer2);
+        return std::nullopt; // none selected: nothing to take
+    }
+
+private:
+    QRadioButton* own_;
+    QRadioButton* public1_;
+    QRadioButton* public2_;
+};
+
+class GroupNumberBox : public Box {
+public:
+    GroupNumberBox(QLineEdit* box, UserPrompts& prompts) : Box(box), prompts_(prompts) {}
+    void Fill(const TextTable& store, int slot) override {
+        if (const std::optional<QString> number = GroupNumberForBox(store[size_t(slot)]))
+            box_->setText(*number);
+    }
+    std::optional<QString> Take(const TextTable&) override {
+        return TakeGroupNumberBox(*box_, prompts_);
+    }
+    std::optional<QString> Problem(const QString&, const ParamSpec&, const QString& name,
+                                   std::optional<ValueRange> range) const override {
+        // A number beyond the range was told and taken as 0 already; a box that holds no number
+        // at all (empty, or not digits) is refused.
+        const QString digits = box_->text().trimmed();
+        if (!digits.isEmpty() &&
+            std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
+            return std::nullopt;
+        return PageTexts::OutOfRange(name, range->minimum, range->maximum);
+    }
+
+private:
+    UserPrompts& prompts_;
+};
+
+class ContentBox : public Box {
+public:
+    using Box::Box;
+    void Fill(const TextTable& store, int slot) override {
+        box_->setText(IdentificationContent(store[size_t(slot)], store[Slot::SmsIdLength]));
+    }
+    std::optional<QString> Take(const TextTable& store) override {
+        return IdentificationContent(box_->text(), store[Slot::SmsIdLength]);
+    }
+};
+
+} // namespace
+
+QString IdentificationContent(const QString& content, const QString& lengthText) {
+    bool ok = false;
+    const int length = lengthText.trimmed().toInt(&ok);
+    if (!ok || length < 0)
+        return content;
+    return content.left(2 * length);
+}
+
+void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) {
+    const ParamSpec& param = *FindParamBySlot(slot);
+    if (!range)
+        range = EncodingRange(param);
+    if (range)
+        AcceptTyping(box, DigitsUpTo(int(QString::number(range->maximum).size())));
+    else if (param.kind == ValueKind::DottedAddress)
+        AcceptTyping(box, QStringLiteral("(%1\\.){0,3}%1?").arg(AddressPart));
+    else if (param.kind == ValueKind::Phone)
+        AcceptTyping(box, DigitsUpTo(PhoneDigits));
+}
+
+std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot, std::optional<ValueRange> range) {
+    ConstrainTyping(box, slot, range);
+    return std::make_unique<Box>(box);
+}
+
+std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes) {
+    return std::make_unique<List>(list, writeCodes);
+}
+
+std::unique_ptr<ValueForm> SwitchForm(QAbstractButton* box) {
+    return std::make_unique<Switch>(box);
+}
+
+std::unique_ptr<ValueForm> OptionPairForm(QRadioButton* off, QRadioButton* on) {
+    return std::make_unique<OptionPair>(off, on);
+}
+
+std::unique_ptr<ValueForm> SerialSettingForm(QComboBox* baud, QComboBox* format) {
+    return std::make_unique<SerialSetting>(baud, format);
+}
+
+std::unique_ptr<ValueForm> ServerTypeForm(QRadioButton* own, QRadioButton* public1,
+                                          QRadioButton* public2) {
+    return std::make_unique<ServerOptions>(own, public1, public2);
+}
+
+std::unique_ptr<ValueForm> GroupNumberForm(QLineEdit* box, UserPrompts& prompts) {
+    AcceptTyping(box, DigitsUpTo(int(QString::number(MaxGroupNumber).size())));
+    return std::make_unique<GroupNumberBox>(box, prompts);
+}
+
+std::unique_ptr<ValueForm> IdentificationContentForm(QLineEdit* box) {
+    AcceptTyping(box, QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(MaxContentDigits));
+    return std::make_unique<ContentBox>(box);
+}
+
+} // namespace mv47

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "pages/ParamBinding.h"
+#include "platform/UserPrompts.h"
+
+class QAbstractButton;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+namespace mv47 {
+
+class CodeTable;
+
+// The value forms of the settings pages' binding rows. Each constructor also constrains typing
+// where the parameter allows it (digits only up to the range's length, dotted addresses, hex).
+
+// Constrains typing in a box of `slot`'s parameter: digits up to the length of the range's top
+// (the encoding's range when none is given), a dotted address, eleven phone digits. Texts set by
+// code are not checked.
+void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range = std::nullopt);
+
+// A text box holding the store text as it is: a number, a dotted address, a phone number, a text.
+std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot,
+                                   std::optional<ValueRange> range = std::nullopt);
+
+// A pick-list of store texts. With `writeCodes` the page writes the decimal code of the picked
+// text (the table of the parameter); without it the text itself.
+std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes = nullptr);
+
+// A check box: "开启" ticked, "关闭" not; the page writes "1" or "0".
+std::unique_ptr<ValueForm> SwitchForm(QAbstractButton* box);
+
+// Two option buttons for "关闭" and "开启"; the page writes "0" or "1". The page marks them.
+std::unique_ptr<ValueForm> OptionPairForm(QRadioButton* off, QRadioButton* on);
+
+// The baud rate and frame format lists of a serial setting ("009600N,8,1"); the page writes it
+// with a comma ("009600,N,8,1").
+std::unique_ptr<ValueForm> SerialSettingForm(QComboBox* baud, QComboBox* format);
+
+// The three server options (own server, public server 1, public server 2). The page marks them.
+std::unique_ptr<ValueForm> ServerTypeForm(QRadioButton* own, QRadioButton* public1,
+                                          QRadioButton* public2);
+
+// The group number box: decimal in the box, eight hex digits in the store; a number out of
+// 0..4294967295 is told to the user and taken as 0.
+std::unique_ptr<ValueForm> GroupNumberForm(QLineEdit* box, UserPrompts& prompts);
+
+// The SMS identification content: hex digits, of which the first 2 × length are kept.
+std::unique_ptr<ValueForm> IdentificationContentForm(QLineEdit* box);
+
+// The identification content that goes with a length: its first 2 × n hex digits, n the number
+// in `lengthText`. A length that is no number (or negative) leaves the content as it is.
+QString IdentificationContent(const QString& content, const QString& lengthText);
+
+} // namespace mv47

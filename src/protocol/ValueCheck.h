@@ -1,0 +1,33 @@
+#pragma once
+
+#include "protocol/ParamTable.h"
+
+#include <QStringView>
+#include <optional>
+
+namespace mv47 {
+
+// The numbers a numeric field accepts, both ends included.
+struct ValueRange {
+    quint32 minimum = 0;
+    quint32 maximum = 0;
+
+    friend bool operator==(const ValueRange&, const ValueRange&) = default;
+};
+
+// The range a parameter's encoding carries: byte 0..255, word 0..65535, the group number's four
+// bytes 0..4294967295; nullopt for a parameter that is no number.
+std::optional<ValueRange> EncodingRange(const ParamSpec& param);
+
+// Whether a number text lies in the range (decimal digits only, blanks around them allowed).
+bool InRange(QStringView text, ValueRange range);
+
+// Whether a store text gives exactly the value bytes it stands for: a number within `range` (the
+// encoding's range when none is given), a text its code table knows, a dotted address, a serial
+// setting whose rate and format are both known, a phone number of eleven digits, hex bytes; a
+// text any characters (a text too long for one frame is refused by the sender, which names it).
+// An empty text passes only as a text.
+bool IsWritableText(const ParamSpec& param, QStringView text,
+                    std::optional<ValueRange> range = std::nullopt);
+
+} // namespace mv47
