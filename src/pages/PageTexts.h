@@ -32,8 +32,8 @@ inline QString NotAnAddress(const QString& name) {
 inline QString NotAPhoneNumber(const QString& name) {
     return QStringLiteral(u"%1应为11位数字！").arg(name);
 }
-inline QString NotHexDigits(const QString& name, int count) {
-    return QStringLiteral(u"%1应为%2位十六进制数字！").arg(name).arg(count);
+inline QString NotHexDigits(const QString& name) {
+    return QStringLiteral(u"%1应为十六进制数字！").arg(name);
 }
 inline QString NothingChosen(const QString& name) {
     return QStringLiteral(u"请选择%1！").arg(name);

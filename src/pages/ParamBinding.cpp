@@ -8,10 +8,6 @@
 
 namespace mv47 {
 
-namespace {
-constexpr int GroupNumberHexDigits = 8;
-} // namespace
-
 std::optional<QString> ValueForm::Problem(const QString& storeText, const ParamSpec& param,
                                           const QString& name,
                                           std::optional<ValueRange> range) const {
@@ -29,7 +25,7 @@ std::optional<QString> ValueForm::Problem(const QString& storeText, const ParamS
     case ValueKind::SerialSetting:
         return PageTexts::NothingChosen(name);
     case ValueKind::HexBytes:
-        return PageTexts::NotHexDigits(name, GroupNumberHexDigits);
+        return PageTexts::NotHexDigits(name);
     default:
         return PageTexts::NotWritable(name);
     }
