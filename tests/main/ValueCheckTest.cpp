@@ -69,8 +69,7 @@ const std::pair<int, const char16_t*> ReadStore[] = {
 // The five settings pages, Set all and the wizard on one set of services, the port open.
 struct CheckRig : ServicesRig {
     std::map<QString, std::unique_ptr<SettingsPage>> pages;
-    SetAll setAll{services,
-                  {[this](const QString& name) { return Page(name); }, [] { return true; }}};
+    SetAll setAll{services, PageHooks()};
     WizardFlow wizard{services, {}};
 
     CheckRig() {
@@ -78,6 +77,11 @@ struct CheckRig : ServicesRig {
         for (const auto& [slot, text] : ReadStore)
             state.ParamStore[size_t(slot)] = QString::fromUtf16(text);
         EXPECT_TRUE(OpenPort());
+    }
+    SetAllHooks PageHooks() {
+        SetAllHooks hooks;
+        hooks.page = [this](const QString& name) { return Page(name); };
+        return hooks;
     }
     SettingsPage* Page(const QString& name) {
         std::unique_ptr<SettingsPage>& page = pages[name];
