@@ -5,6 +5,7 @@
 #include "pages/ParamBinding.h"
 #include "protocol/CodeTables.h"
 #include "protocol/NumberText.h"
+#include "protocol/ServerType.h"
 #include "protocol/ValueCheck.h"
 #include "protocol/ValueCodec.h"
 
@@ -29,9 +30,8 @@ WriteItem Item(int slot, const QString& text) {
 
 // A server-type item: the code as value text, the type's text into slot 28.
 WriteItem ServerTypeItem(ServerType type) {
-    const QString text = ServerTypeText(type);
-    return ItemForSlot(Slot::ServerType,
-                       QString::number(ServerTypeCodes().CodeOf(text).value_or(0)), text);
+    return ItemForSlot(Slot::ServerType, QString::number(ServerTypeCode(type)),
+                       ServerTypeText(type));
 }
 
 } // namespace

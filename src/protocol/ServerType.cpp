@@ -31,6 +31,10 @@ QString ServerTypeText(ServerType type) {
     return MakerServerText;
 }
 
+quint8 ServerTypeCode(ServerType type) {
+    return type == ServerType::PublicServer2 ? PublicServer2TypeCode : OwnServerTypeCode;
+}
+
 std::optional<ServerType> ServerTypeOfText(QStringView text) {
     for (const ServerType type :
          {ServerType::OwnServer, ServerType::PublicServer1, ServerType::PublicServer2}) {

@@ -14,6 +14,8 @@ enum class ServerType { OwnServer, PublicServer1, PublicServer2 };
 
 // The store text of a server type.
 QString ServerTypeText(ServerType type);
+// The code a write carries: 1 for public server 2, 0 for the others.
+quint8 ServerTypeCode(ServerType type);
 // The server type a store text names exactly; nullopt for any other text.
 std::optional<ServerType> ServerTypeOfText(QStringView text);
 // The server type a page shows for a store text: any text that names none (an empty slot
