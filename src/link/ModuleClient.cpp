@@ -1,6 +1,7 @@
 #include "link/ModuleClient.h"
 
 #include "link/WriteItemSender.h"
+#include "protocol/ParamTable.h"
 
 namespace mv47 {
 
