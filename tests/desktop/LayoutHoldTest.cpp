@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "flows/ToolRig.h"
 #include "main/MainTexts.h"
+#include "protocol/ServerType.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -126,7 +127,7 @@ TEST(LayoutHolds, ReadOnlyBoxesLookReadOnly) {
 TEST(LayoutHolds, TheOverviewShowsWholeValues) {
     ToolRig rig;
     const QString domain = u"very-long-host-name-of-the-centre-station.example.com"_s;
-    rig.state.ParamStore[Slot::ServerType] = MainTexts::OwnServerText;
+    rig.state.ParamStore[Slot::ServerType] = ServerTypeText(ServerType::OwnServer);
     rig.state.ParamStore[Slot::MainDomain] = domain;
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
