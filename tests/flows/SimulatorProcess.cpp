@@ -51,6 +51,16 @@ void SimulatorProcess::Stop() {
     }
 }
 
+QStringList SimulatorProcess::ReceivedFrames() {
+    process_.waitForReadyRead(0);
+    while (process_.canReadLine()) {
+        const QByteArray line = process_.readLine().trimmed();
+        if (line.startsWith("RX "))
+            received_ << QString::fromLatin1(line.mid(3)).remove(QLatin1Char(' ')).toUpper();
+    }
+    return received_;
+}
+
 bool SimulatorProcess::WaitUntilReady(int timeoutMs) {
     if (!process_.waitForStarted(timeoutMs)) {
         failure_ = QStringLiteral("the simulator did not start: ") + process_.errorString();

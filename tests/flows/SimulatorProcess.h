@@ -37,6 +37,8 @@ public:
     // Waits for the program's "COM<n> <tty>" line; false with Failure() set when it does not come.
     bool WaitUntilReady(int timeoutMs = 10000);
     QString Failure() const { return failure_; }
+    // The frames the module received so far, as hex without blanks, when it runs with --trace.
+    QStringList ReceivedFrames();
     // Ends the program as pulling the adapter would: its line goes away.
     void Stop();
 
@@ -44,6 +46,7 @@ private:
     QProcess process_;
     int comNumber_;
     QString failure_;
+    QStringList received_;
 };
 
 } // namespace mv47::test

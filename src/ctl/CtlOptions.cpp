@@ -1,0 +1,217 @@
+#include "ctl/CtlOptions.h"
+
+#include "link/LinkLists.h"
+
+#include <QHash>
+
+namespace mv47::ctl {
+
+namespace {
+
+const QString Auto = QStringLiteral("auto");
+
+std::optional<Command> CommandNamed(const QString& word) {
+    static const QHash<QString, Command> commands{
+        {QStringLiteral("ports"), Command::Ports}, {QStringLiteral("detect"), Command::Detect},
+        {QStringLiteral("read"), Command::Read},   {QStringLiteral("write"), Command::Write},
+        {QStringLiteral("reset"), Command::Reset}, {QStringLiteral("send"), Command::Send}};
+    const auto found = commands.constFind(word);
+    if (found == commands.cend())
+        return std::nullopt;
+    return *found;
+}
+
+// The language is known before anything else, so every error speaks it.
+Language LanguageOf(const QStringList& arguments) {
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--lang") && arguments[i + 1] == QLatin1String("en"))
+            return Language::English;
+    }
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--lang=en"))
+            return Language::English;
+    }
+    return Language::Chinese;
+}
+
+bool ParsePorts(const QString& value, CtlOptions& options) {
+    if (value == QLatin1String("all")) {
+        options.allPorts = true;
+        return true;
+    }
+    for (const QString& piece : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const QString name = piece.trimmed().toUpper();
+        if (PortNumberOf(name) <= 0 || !name.startsWith(QLatin1String("COM")))
+            return false;
+        if (!options.ports.contains(name))
+            options.ports << name;
+    }
+    return !options.ports.isEmpty();
+}
+
+class Parser {
+public:
+    explicit Parser(const QStringList& arguments)
+        : arguments_(arguments), texts_(Texts(LanguageOf(arguments))) {
+        options_.language = LanguageOf(arguments);
+    }
+
+    ParsedCommandLine Run() {
+        QStringList positional;
+        for (index_ = 0; index_ < arguments_.size(); ++index_) {
+            QString argument = arguments_[index_];
+            if (argument == QLatin1String("--")) {
+                positional += arguments_.mid(index_ + 1);
+                break;
+            }
+            const qsizetype equals = argument.indexOf(QLatin1Char('='));
+            if (argument.startsWith(QLatin1String("--")) && equals > 0) {
+                inlineValue_ = argument.mid(equals + 1);
+                argument.truncate(equals);
+            } else {
+                inlineValue_.reset();
+            }
+            if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+                positional << argument;
+                continue;
+            }
+            if (!Option(argument))
+                return {std::nullopt, error_};
+        }
+        if (options_.help)
+            return {options_, {}};
+        if (positional.isEmpty())
+            return Fail(texts_.usage.section(QLatin1Char('\n'), 0, 0));
+        const auto command = CommandNamed(positional.takeFirst());
+        if (!command)
+            return Fail(texts_.unknownCommand.arg(arguments_.value(FirstPositional())));
+        options_.command = *command;
+        return Positionals(positional);
+    }
+
+private:
+    qsizetype FirstPositional() const {
+        for (qsizetype i = 0; i < arguments_.size(); ++i)
+            if (!arguments_[i].startsWith(QLatin1Char('-')))
+                return i;
+        return 0;
+    }
+
+    ParsedCommandLine Fail(const QString& error) { return {std::nullopt, error}; }
+
+    ParsedCommandLine Positionals(QStringList& positional) {
+        switch (options_.command) {
+        case Command::Write:
+            if (positional.isEmpty())
+                return Fail(texts_.missingFile);
+            options_.inputFile = positional.takeFirst();
+            break;
+        case Command::Send:
+            if (positional.isEmpty())
+                return Fail(texts_.missingData);
+            options_.data = positional.join(QLatin1Char(' '));
+            positional.clear();
+            break;
+        default:
+            break;
+        }
+        if (!positional.isEmpty())
+            return Fail(texts_.extraArgument.arg(positional.first()));
+        return {options_, {}};
+    }
+
+    std::optional<QString> Value(const QString& option) {
+        if (inlineValue_)
+            return inlineValue_;
+        if (index_ + 1 >= arguments_.size()) {
+            error_ = texts_.missingValue.arg(option);
+            return std::nullopt;
+        }
+        return arguments_[++index_];
+    }
+
+    bool Bad(const QString& option, const QString& value) {
+        error_ = texts_.badValue.arg(option, value);
+        return false;
+    }
+
+    bool Option(const QString& option) {
+        if (option == QLatin1String("-h") || option == QLatin1String("--help")) {
+            options_.help = true;
+            return true;
+        }
+        if (option == QLatin1String("--json"))
+            return Flag(options_.json);
+        if (option == QLatin1String("--dry-run"))
+            return Flag(options_.dryRun);
+        if (option == QLatin1String("--yes") || option == QLatin1String("-y"))
+            return Flag(options_.yes);
+        if (option == QLatin1String("--hex"))
+            return Encoding(SendEncoding::Hex);
+        if (option == QLatin1String("--ansi"))
+            return Encoding(SendEncoding::Ansi);
+        if (option == QLatin1String("--unicode"))
+            return Encoding(SendEncoding::Unicode);
+
+        const auto value = Value(option);
+        if (!value)
+            return false;
+        if (option == QLatin1String("--lang"))
+            return *value == QLatin1String("zh") || *value == QLatin1String("en") ||
+                   Bad(option, *value);
+        if (option == QLatin1String("--port"))
+            return ParsePorts(*value, options_) || Bad(option, *value);
+        if (option == QLatin1String("--baud"))
+            return Choice(*value, BaudChoices(), options_.baud, options_.autoBaud) ||
+                   Bad(option, *value);
+        if (option == QLatin1String("--format"))
+            return Choice(value->toUpper(), FormatChoices(), options_.format,
+                          options_.autoFormat) ||
+                   Bad(option, *value);
+        if (option == QLatin1String("-o") || option == QLatin1String("--output")) {
+            options_.outputFile = *value;
+            return true;
+        }
+        error_ = texts_.unknownOption.arg(option);
+        return false;
+    }
+
+    bool Flag(bool& flag) {
+        flag = true;
+        return true;
+    }
+
+    bool Encoding(SendEncoding encoding) {
+        options_.encoding = encoding;
+        return true;
+    }
+
+    static bool Choice(const QString& value, const QStringList& choices, QString& chosen,
+                       bool& automatic) {
+        if (value.compare(Auto, Qt::CaseInsensitive) == 0) {
+            automatic = true;
+            chosen.clear();
+            return true;
+        }
+        if (!choices.contains(value))
+            return false;
+        chosen = value;
+        automatic = false;
+        return true;
+    }
+
+    const QStringList& arguments_;
+    const CtlTexts& texts_;
+    CtlOptions options_;
+    qsizetype index_ = 0;
+    std::optional<QString> inlineValue_;
+    QString error_;
+};
+
+} // namespace
+
+ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
+    return Parser(arguments).Run();
+}
+
+} // namespace mv47::ctl

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ctl/CtlTexts.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace mv47::ctl {
+
+enum class Command { Ports, Detect, Read, Write, Reset, Send };
+enum class SendEncoding { Hex, Ansi, Unicode };
+
+// What the command line asks for.
+struct CtlOptions {
+    Command command = Command::Ports;
+    Language language = Language::Chinese;
+    bool help = false;
+
+    // Where: empty ports = the last-known port, else every port (auto-detection).
+    QStringList ports; // "COM3", ...
+    bool allPorts = false;
+    QString baud;   // "9600"; empty = last-known or auto
+    QString format; // "N,8,1"; empty = last-known or auto
+    bool autoBaud = false;
+    bool autoFormat = false;
+
+    QString outputFile; // read -o
+    bool json = false;  // read --json
+    QString inputFile;  // write FILE
+    bool dryRun = false;
+    bool yes = false; // reset --yes
+    SendEncoding encoding = SendEncoding::Hex;
+    QString data; // send DATA
+};
+
+struct ParsedCommandLine {
+    std::optional<CtlOptions> options; // nullopt on a usage error
+    QString error;                     // the usage error, in the chosen language
+};
+
+// Parses the arguments after the program name. --lang is honoured for the error itself.
+ParsedCommandLine ParseCommandLine(const QStringList& arguments);
+
+} // namespace mv47::ctl

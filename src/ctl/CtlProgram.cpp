@@ -1,0 +1,251 @@
+#include "ctl/CtlProgram.h"
+
+#include "ctl/CtlReport.h"
+#include "ctl/PortListing.h"
+#include "ctl/PortRun.h"
+#include "ctl/ProgressDisplay.h"
+#include "files/IniFile.h"
+#include "files/ParamFile.h"
+#include "files/FileTexts.h"
+#include "link/LastKnownLink.h"
+#include "link/LinkLists.h"
+#include "platform/PortNames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTextStream>
+#include <memory>
+#include <unistd.h>
+
+namespace mv47::ctl {
+
+namespace {
+
+void Print(FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+void PrintLine(FILE* stream, const QString& text) {
+    Print(stream, text + QLatin1Char('\n'));
+}
+
+// One run: the port it searches and its candidates.
+struct RunPlan {
+    QString label;
+    QList<LinkCandidate> candidates;
+};
+
+// Where each run searches. Without --port: the last-known port, else one search over every
+// port like the windows' auto-detection. With --port all: one run per port of the machine.
+std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts& texts,
+                                       QString& error) {
+    const std::optional<KnownLink> known = LoadLastKnownLink();
+    const QList<PortEntry> machine = ListSerialPorts();
+    QStringList names;
+    for (const PortEntry& entry : machine)
+        names << entry.name;
+
+    QList<RunPlan> plans;
+    auto plan = [&](const QString& label, const QStringList& ports) {
+        const QStringList bauds = options.baud.isEmpty() ? BaudChoices() : QStringList{options.baud};
+        const QStringList formats =
+            options.format.isEmpty() ? FormatChoices() : QStringList{options.format};
+        QList<LinkCandidate> candidates = BuildCandidateList(ports, bauds, formats);
+        // Unless told to search, the last-known settings go first, then the usual order.
+        if (known && !options.autoBaud && !options.autoFormat)
+            candidates = PreferKnownCandidate(candidates, *known);
+        plans << RunPlan{label, candidates};
+    };
+
+    if (options.allPorts) {
+        if (names.isEmpty()) {
+            error = texts.noPorts;
+            return std::nullopt;
+        }
+        for (const QString& name : names)
+            plan(name, {name});
+    } else if (!options.ports.isEmpty()) {
+        for (const QString& name : options.ports) {
+            if (!names.contains(name)) {
+                error = texts.unknownPort.arg(name);
+                return std::nullopt;
+            }
+            plan(name, {name});
+        }
+    } else if (known && names.contains(known->port)) {
+        plan(known->port, {known->port});
+    } else {
+        if (names.isEmpty()) {
+            error = texts.noPorts;
+            return std::nullopt;
+        }
+        plan(names.size() == 1 ? names.first() : QStringLiteral("auto"), names);
+    }
+    return plans;
+}
+
+// The parameter file of a write: its values by slot, after the tool's own checks.
+std::optional<SharedState> LoadWriteFile(const QString& path, const CtlTexts& texts,
+                                         QString& error) {
+    const IniReadResult read = ReadIniFile(path);
+    if (!read.ok || !QFileInfo::exists(path)) {
+        error = texts.fileUnreadable.arg(QDir::toNativeSeparators(path),
+                                         read.ok ? FileTexts::OpenedFileMissing : read.error);
+        return std::nullopt;
+    }
+    if (read.document.Values(FileTexts::Section).isEmpty()) {
+        error = texts.noSection.arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
+    SharedState file;
+    for (QString& text : file.ParamStore)
+        text.clear();
+    LoadStoreFromDocument(read.document, file);
+    const QStringList problems = CheckFileValues(file.ParamStore);
+    if (!problems.isEmpty()) {
+        error = problems.join(QLatin1Char('\n'));
+        return std::nullopt;
+    }
+    return file;
+}
+
+QString OutputPathFor(const QString& path, const QString& port, bool several) {
+    if (!several)
+        return path;
+    const QFileInfo info(path);
+    const QString suffix = info.suffix().isEmpty() ? FileTexts::Extension.mid(1) : info.suffix();
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + port +
+                               QLatin1Char('.') + suffix);
+}
+
+bool AskReset(const CtlOptions& options, FILE* err) {
+    if (options.yes)
+        return true;
+    if (!::isatty(STDIN_FILENO))
+        return false;
+    Print(err, Texts(options.language).resetQuestion);
+    QTextStream input(stdin);
+    const QString answer = input.readLine().trimmed().toLower();
+    return answer == QLatin1String("y") || answer == QLatin1String("yes");
+}
+
+void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several,
+                  FILE* out, FILE* err) {
+    const CtlTexts& texts = Texts(options.language);
+    if (several)
+        PrintLine(out, QStringLiteral("== %1 %2").arg(outcome.label, outcome.connection));
+    if (!outcome.ok) {
+        PrintLine(err, outcome.label + QStringLiteral(": ") + outcome.error);
+        return;
+    }
+    if (options.command == Command::Write && !outcome.differences.isEmpty())
+        Print(out, DifferenceTable(outcome.differences, texts));
+    if (options.command == Command::Read && options.json)
+        return;
+    for (const QString& line : outcome.lines)
+        PrintLine(out, line);
+}
+
+} // namespace
+
+int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
+    const ParsedCommandLine parsed = ParseCommandLine(arguments);
+    if (!parsed.options) {
+        const bool english = arguments.contains(QStringLiteral("en"));
+        PrintLine(err, parsed.error);
+        PrintLine(err, Texts(english ? Language::English : Language::Chinese)
+                           .usage.section(QLatin1Char('\n'), 0, 0));
+        return ExitUsage;
+    }
+    const CtlOptions& options = *parsed.options;
+    const CtlTexts& texts = Texts(options.language);
+    if (options.help) {
+        Print(out, texts.usage);
+        return ExitOk;
+    }
+    if (options.command == Command::Ports) {
+        const QStringList lines = PortListingLines(texts);
+        for (const QString& line : lines)
+            PrintLine(out, line);
+        if (lines.isEmpty())
+            PrintLine(err, texts.noPorts);
+        return ExitOk;
+    }
+
+    QString error;
+    std::optional<SharedState> file;
+    if (options.command == Command::Write) {
+        file = LoadWriteFile(options.inputFile, texts, error);
+        if (!file) {
+            PrintLine(err, error);
+            return ExitFailed;
+        }
+    }
+    if (options.command == Command::Reset && !AskReset(options, err)) {
+        PrintLine(err, texts.resetCancelled);
+        return ExitFailed;
+    }
+    const std::optional<QList<RunPlan>> plans = PlanRuns(options, texts, error);
+    if (!plans) {
+        PrintLine(err, error);
+        return ExitUsage;
+    }
+
+    ProgressDisplay progress(err, ::isatty(::fileno(err)) != 0);
+    std::vector<std::unique_ptr<PortRun>> runs;
+    QEventLoop loop;
+    int running = 0;
+    for (const RunPlan& plan : *plans) {
+        auto run = std::make_unique<PortRun>(options, plan.label, plan.candidates,
+                                             file ? &file->ParamStore : nullptr);
+        QObject::connect(run.get(), &PortRun::ProgressChanged, &loop,
+                         [&progress](const PortProgress& p) { progress.Show(p); });
+        QObject::connect(run.get(), &PortRun::Done, &loop, [&running, &loop] {
+            if (--running == 0)
+                loop.quit();
+        });
+        runs.push_back(std::move(run));
+        ++running;
+    }
+    for (auto& run : runs)
+        run->Start();
+    if (running > 0)
+        loop.exec();
+    progress.Finish();
+
+    const bool several = runs.size() > 1;
+    bool allOk = true;
+    QList<const PortOutcome*> outcomes;
+    for (auto& run : runs) {
+        const PortOutcome& outcome = run->Outcome();
+        outcomes << &outcome;
+        if (outcome.ok && options.command == Command::Read && !options.outputFile.isEmpty()) {
+            const QString path = OutputPathFor(options.outputFile, outcome.label, several);
+            SharedState saved = outcome.store;
+            const QString saveError = UpdateIniFile(path, [&](IniDocument& document) {
+                SaveStoreToDocument(saved, document);
+            });
+            PrintLine(err, saveError.isEmpty()
+                               ? texts.fileSaved.arg(QDir::toNativeSeparators(path))
+                               : texts.fileSaveFailed.arg(QDir::toNativeSeparators(path),
+                                                          saveError));
+            if (!saveError.isEmpty())
+                allOk = false;
+        }
+        PrintOutcome(outcome, options, several, out, err);
+        allOk = allOk && outcome.ok;
+    }
+    if (options.command == Command::Read && options.json)
+        Print(out, QString::fromUtf8(ReadResultsJson(outcomes)));
+    if (several) {
+        for (const PortOutcome* outcome : outcomes)
+            PrintLine(out, SummaryLine(*outcome, texts));
+    }
+    return allOk ? ExitOk : ExitFailed;
+}
+
+} // namespace mv47::ctl

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/UserPrompts.h"
+
+#include <QStringList>
+#include <QTime>
+
+namespace mv47::ctl {
+
+// The jobs' message boxes, for a program without windows: messages are kept (the run reports
+// them as its failure reason); questions are answered no, since nothing may wait for a user in
+// the middle of a job.
+class CtlPrompts : public UserPrompts {
+public:
+    void Message(const QString& text, const QString& = {}) override { messages << text; }
+    bool Question(const QString&, const QString& = {}) override { return false; }
+    std::optional<QString> Input(const QString&, const QString& = {}) override {
+        return std::nullopt;
+    }
+    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    std::optional<QString> SaveFile(const QString&, const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    QString TimeOfDay() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+
+    QStringList messages;
+};
+
+} // namespace mv47::ctl

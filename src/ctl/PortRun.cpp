@@ -1,0 +1,181 @@
+#include "ctl/PortRun.h"
+
+#include "ctl/CtlCaptions.h"
+#include "files/IniFile.h"
+#include "files/ParamFile.h"
+#include "link/LastKnownLink.h"
+#include "link/LinkLists.h"
+#include "protocol/ParamTable.h"
+
+#include <QDir>
+
+namespace mv47::ctl {
+
+PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
+                 const TextTable* fileStore, QObject* parent)
+    : QObject(parent), options_(options), fileStore_(fileStore),
+      candidates_(std::move(candidates)), client_(timers_, port_, prompts_) {
+    outcome_.label = label;
+    progress_.label = std::move(label);
+    connect(&client_, &ModuleClient::Finished, this, &PortRun::OnFinished);
+    connect(&client_, &ModuleClient::Failed, this, &PortRun::OnFailed);
+    connect(&client_, &ModuleClient::Progress, this, &PortRun::OnProgress);
+}
+
+void PortRun::Start() {
+    clock_.start();
+    Step(Phase::Detect, Texts(options_.language).detecting);
+    progress_.count = int(candidates_.size());
+    client_.Detect(candidates_);
+}
+
+void PortRun::Step(Phase phase, const QString& name) {
+    phase_ = phase;
+    itemsDone_ = 0;
+    progress_.step = name;
+    progress_.done = 0;
+    progress_.count = 0;
+    Q_EMIT ProgressChanged(progress_);
+}
+
+void PortRun::OnProgress(ModuleClient::Job, int done, int count) {
+    itemsDone_ = done;
+    progress_.done = done;
+    progress_.count = count;
+    Q_EMIT ProgressChanged(progress_);
+}
+
+void PortRun::OnFinished(ModuleClient::Job job) {
+    if (over_)
+        return;
+    switch (job) {
+    case ModuleClient::Job::Detection:
+        AfterDetection();
+        break;
+    case ModuleClient::Job::Read:
+        AfterRead();
+        break;
+    case ModuleClient::Job::Write:
+        Step(Phase::Verify, Texts(options_.language).verifying);
+        client_.ReadAll();
+        break;
+    }
+}
+
+void PortRun::OnFailed(ModuleClient::Job job) {
+    if (over_)
+        return;
+    const CtlTexts& texts = Texts(options_.language);
+    if (job == ModuleClient::Job::Detection) {
+        Fail(texts.notFound);
+        return;
+    }
+    QString error = prompts_.messages.isEmpty() ? texts.summaryFailed : prompts_.messages.last();
+    const QString item = ItemInFlight(job);
+    if (!item.isEmpty())
+        error += QLatin1Char(' ') + texts.itemNotAnswered.arg(item);
+    Fail(error);
+}
+
+QString PortRun::ItemInFlight(ModuleClient::Job job) const {
+    const SharedState& state = client_.State();
+    QString id;
+    if (job == ModuleClient::Job::Read)
+        id = state.ParamIdList[itemsDone_ + 1];
+    else if (job == ModuleClient::Job::Write && itemsDone_ < state.ItemCount)
+        id = state.WriteIds[itemsDone_];
+    const ParamSpec* param = FindParamById(id);
+    return param ? CaptionOf(*param) : id;
+}
+
+void PortRun::AfterDetection() {
+    const LinkCandidate found = client_.Connection();
+    const QString port = QStringLiteral("COM%1").arg(found.portNumber);
+    outcome_.connection = port + QLatin1Char(' ') + found.settings;
+    SaveLastKnownLink(KnownLinkOf(port, found.settings));
+    switch (options_.command) {
+    case Command::Read:
+    case Command::Write:
+        Step(options_.command == Command::Read ? Phase::Read : Phase::Compare,
+             Texts(options_.language).reading);
+        client_.ReadAll();
+        break;
+    default:
+        outcome_.lines << Texts(options_.language).found.arg(port, found.settings);
+        Succeed();
+        break;
+    }
+}
+
+void PortRun::AfterRead() {
+    outcome_.store = client_.State();
+    switch (phase_) {
+    case Phase::Read:
+        outcome_.lines << OverviewLines(outcome_.store);
+        Succeed();
+        break;
+    case Phase::Compare:
+        CompareWithFile();
+        break;
+    case Phase::Verify:
+        Verify();
+        break;
+    default:
+        break;
+    }
+}
+
+void PortRun::CompareWithFile() {
+    QList<WriteItem> items;
+    for (const ParamSpec* param : SettableParams()) {
+        const QString& file = (*fileStore_)[param->slot];
+        const QString& module = outcome_.store.ParamStore[param->slot];
+        if (file.isEmpty() || file == module)
+            continue;
+        outcome_.differences << Difference{param->slot, CaptionOf(*param), module, file};
+        items << WriteItem{param->id.toString(), file, param->slot, file};
+    }
+    if (items.isEmpty()) {
+        outcome_.lines << Texts(options_.language).noDifferences;
+        Succeed();
+        return;
+    }
+    if (options_.dryRun) {
+        Succeed();
+        return;
+    }
+    Step(Phase::Write, Texts(options_.language).writing);
+    client_.Write(items);
+}
+
+void PortRun::Verify() {
+    const CtlTexts& texts = Texts(options_.language);
+    for (const Difference& difference : outcome_.differences) {
+        const QString& now = outcome_.store.ParamStore[difference.slot];
+        if (now != difference.file) {
+            Fail(texts.verifyFailed.arg(difference.caption, now, difference.file));
+            return;
+        }
+    }
+    outcome_.lines << texts.written.arg(outcome_.differences.size());
+    Succeed();
+}
+
+void PortRun::Succeed() {
+    over_ = true;
+    outcome_.ok = true;
+    outcome_.milliseconds = clock_.elapsed();
+    client_.Stop();
+    Q_EMIT Done();
+}
+
+void PortRun::Fail(const QString& error) {
+    over_ = true;
+    outcome_.ok = false;
+    outcome_.error = error;
+    outcome_.milliseconds = clock_.elapsed();
+    client_.Stop();
+    Q_EMIT Done();
+}
+
+} // namespace mv47::ctl

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "ctl/CtlOptions.h"
+#include "ctl/CtlPrompts.h"
+#include "link/LinkCandidates.h"
+#include "link/ModuleClient.h"
+#include "platform/QtSerialPort.h"
+#include "platform/QtTimer.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+namespace mv47::ctl {
+
+// One parameter that differs between the module and a file.
+struct Difference {
+    int slot = 0;
+    QString caption;
+    QString module;
+    QString file;
+};
+
+// The outcome of one port's run, for the results and the summary line.
+struct PortOutcome {
+    QString label; // the port searched ("COM3", or "自动识别" for a search over every port)
+    bool ok = false;
+    QString connection; // "COM3 9600,N,8,1" once found
+    QString error;      // why it failed
+    QStringList lines;  // results for standard output
+    SharedState store;  // what was read (read, write)
+    QList<Difference> differences;
+    qint64 milliseconds = 0;
+};
+
+// Progress as it happens, for standard error.
+struct PortProgress {
+    QString label;
+    QString step; // "正在读取" ...
+    int done = 0;
+    int count = 0;
+};
+
+// One command on one module: finds it, then reads, compares and writes, resets or exchanges
+// data, with the tool's own jobs on a real serial port and real timers. Runs in the event loop;
+// several run side by side, one per port.
+class PortRun : public QObject {
+    Q_OBJECT
+public:
+    // `fileStore` holds the parameter file's values for write (empty slots are not in the file).
+    PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
+            const TextTable* fileStore, QObject* parent = nullptr);
+
+    void Start();
+    const PortOutcome& Outcome() const { return outcome_; }
+
+Q_SIGNALS:
+    void ProgressChanged(const mv47::ctl::PortProgress& progress);
+    void Done();
+
+private:
+    enum class Phase { Detect, Read, Compare, Write, Verify, Reset, Send };
+
+    void OnFinished(ModuleClient::Job job);
+    void OnFailed(ModuleClient::Job job);
+    void OnProgress(ModuleClient::Job job, int done, int count);
+    void Step(Phase phase, const QString& name);
+    void Succeed();
+    void Fail(const QString& error);
+    QString ItemInFlight(ModuleClient::Job job) const;
+
+    void AfterDetection();
+    void AfterRead();
+    void CompareWithFile();
+    void Verify();
+
+    const CtlOptions& options_;
+    const TextTable* fileStore_;
+    QList<LinkCandidate> candidates_;
+    QtTimerFactory timers_;
+    QtSerialPort port_;
+    CtlPrompts prompts_;
+    ModuleClient client_;
+    Phase phase_ = Phase::Detect;
+    int itemsDone_ = 0;
+    bool over_ = false;
+    QElapsedTimer clock_;
+    PortOutcome outcome_;
+    PortProgress progress_;
+};
+
+} // namespace mv47::ctl

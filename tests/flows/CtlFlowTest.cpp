@@ -1,0 +1,190 @@
+// mv47ctl against real simulated modules on pseudo-terminals, run as a user runs it.
+#include "SimulatorProcess.h"
+#include "core/SharedState.h"
+#include "files/IniFile.h"
+#include "files/ParamFile.h"
+#include "support/QtPrinters.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace mv47::test {
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct CtlResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A user's own settings folder and port folder, so the last-known port of one test does not
+// reach another.
+class CtlFlow : public testing::Test {
+protected:
+    CtlResult Run(const QStringList& arguments, int timeoutMs = 60000) {
+        QProcess ctl;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
+        environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
+        ctl.setProcessEnvironment(environment);
+        ctl.start(QStringLiteral(MV47CTL_PROGRAM), arguments);
+        EXPECT_TRUE(ctl.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
+        return {ctl.exitCode(), QString::fromUtf8(ctl.readAllStandardOutput()),
+                QString::fromUtf8(ctl.readAllStandardError())};
+    }
+
+    std::unique_ptr<SimulatorProcess> Module(int com, const QStringList& options = {}) {
+        auto module = std::make_unique<SimulatorProcess>(ports.Path(), com,
+                                                         QStringList{u"--trace"_s} + options);
+        EXPECT_TRUE(module->WaitUntilReady()) << module->Failure().toStdString();
+        return module;
+    }
+
+    // The identifiers of the write frames (command byte 1) the module received.
+    static QStringList WrittenIds(SimulatorProcess& module) {
+        QStringList ids;
+        for (const QString& frame : module.ReceivedFrames()) {
+            if (frame.size() >= 24 && frame.mid(22, 2) == u"01"_s)
+                ids << frame.mid(16, 6);
+        }
+        return ids;
+    }
+
+    QString PathIn(const QString& name) const { return home.filePath(name); }
+
+    QTemporaryDir home;
+    PortFolder ports;
+    const QStringList line{u"--baud"_s, u"9600"_s, u"--format"_s, u"N,8,1"_s};
+};
+
+TEST_F(CtlFlow, ReadWritesAFileThatTheWindowsLoadAsTheSameStore) {
+    auto module = Module(21);
+    const QString file = PathIn(u"site.MV47"_s);
+
+    const CtlResult read =
+        Run(QStringList{u"read"_s, u"--port"_s, u"COM21"_s, u"-o"_s, file, u"--json"_s} + line);
+
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QJsonArray ports = QJsonDocument::fromJson(read.out.toUtf8()).array();
+    ASSERT_EQ(ports.size(), 1);
+    const QJsonArray parameters = ports[0].toObject()[u"parameters"_s].toArray();
+    EXPECT_EQ(parameters.size(), 37);
+    SharedState loaded;
+    LoadStoreFromDocument(ReadIniFile(file).document, loaded);
+    for (const QJsonValue& parameter : parameters) {
+        const QJsonObject p = parameter.toObject();
+        EXPECT_EQ(loaded.ParamStore[p[u"slot"_s].toInt()], p[u"value"_s].toString())
+            << p[u"id"_s].toString().toStdString();
+    }
+    EXPECT_TRUE(WrittenIds(*module).isEmpty());
+}
+
+TEST_F(CtlFlow, WriteSendsOnlyTheDifferencesAndDryRunSendsNothing) {
+    auto module = Module(22);
+    const QString file = PathIn(u"site.MV47"_s);
+    ASSERT_EQ(Run(QStringList{u"read"_s, u"--port"_s, u"COM22"_s, u"-o"_s, file} + line).exitCode,
+              0);
+    SharedState wanted;
+    LoadStoreFromDocument(ReadIniFile(file).document, wanted);
+    ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
+                    document.SetValue(u"MV47"_s, u"23"_s, u"45"_s);  // heartbeat
+                    document.SetValue(u"MV47"_s, u"37"_s, u"321"_s); // passive address
+                }).isEmpty());
+    module->ReceivedFrames(); // what the read sent
+
+    const CtlResult dry =
+        Run(QStringList{u"write"_s, file, u"--dry-run"_s, u"--port"_s, u"COM22"_s} + line);
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_TRUE(dry.out.contains(u"45"_s) && dry.out.contains(u"321"_s)) << dry.out.toStdString();
+    EXPECT_TRUE(WrittenIds(*module).isEmpty());
+
+    const CtlResult write = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM22"_s} + line);
+    EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+    EXPECT_EQ(WrittenIds(*module), (QStringList{u"00080E"_s, u"000E02"_s}));
+
+    const CtlResult again = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM22"_s} + line);
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(WrittenIds(*module).size(), 2) << "nothing differs any more";
+}
+
+TEST_F(CtlFlow, ASilentItemFailsWithItsNameAndExitStatusOne) {
+    auto module = Module(23, {u"--silent"_s, u"00080E"_s});
+
+    const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, u"COM23"_s} + line);
+
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_TRUE(read.err.contains(u"查询失败！"_s)) << read.err.toStdString();
+    EXPECT_TRUE(read.err.contains(u"心跳时间"_s)) << read.err.toStdString();
+}
+
+TEST_F(CtlFlow, FourModulesAtOnceAllSucceed) {
+    std::vector<std::unique_ptr<SimulatorProcess>> modules;
+    for (int com = 31; com <= 34; ++com)
+        modules.push_back(Module(com));
+
+    const CtlResult read =
+        Run(QStringList{u"detect"_s, u"--port"_s, u"COM31,COM32,COM33,COM34"_s} + line);
+
+    EXPECT_EQ(read.exitCode, 0) << read.err.toStdString();
+    for (int com = 31; com <= 34; ++com)
+        EXPECT_TRUE(read.out.contains(u"COM%1 9600,N,8,1"_s.arg(com))) << read.out.toStdString();
+}
+
+struct BadInput {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString message;
+};
+
+class CtlBadInput : public CtlFlow, public testing::WithParamInterface<BadInput> {};
+
+TEST_P(CtlBadInput, GetsAClearMessageAndANonZeroExit) {
+    QFile noSection(PathIn(u"nosection.MV47"_s));
+    ASSERT_TRUE(noSection.open(QIODevice::WriteOnly));
+    noSection.write("[Other]\r\n1=x\r\n");
+    noSection.close();
+    QFile outOfRange(PathIn(u"range.MV47"_s));
+    ASSERT_TRUE(outOfRange.open(QIODevice::WriteOnly));
+    outOfRange.write("[MV47]\r\n23=600\r\n");
+    outOfRange.close();
+    QStringList arguments;
+    for (const QString& argument : GetParam().arguments)
+        arguments << QString(argument).replace(u"{home}"_s, home.path());
+
+    const CtlResult result = Run(arguments);
+
+    EXPECT_EQ(result.exitCode, GetParam().exitCode);
+    EXPECT_TRUE(result.err.contains(GetParam().message)) << result.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CtlBadInput,
+    testing::Values(
+        BadInput{"UnknownCommand", {u"fly"_s}, 2, u"未知命令：fly"_s},
+        BadInput{"UnknownOption", {u"read"_s, u"--fast"_s}, 2, u"未知选项：--fast"_s},
+        BadInput{"BadBaud", {u"read"_s, u"--baud"_s, u"1234"_s}, 2, u"1234"_s},
+        BadInput{"EnglishOnRequest", {u"read"_s, u"--lang"_s, u"en"_s, u"--nope"_s}, 2,
+                 u"unknown option: --nope"_s},
+        BadInput{"UnknownPort", {u"read"_s, u"--port"_s, u"COM77"_s}, 2, u"COM77"_s},
+        BadInput{"FileWithoutTheSection", {u"write"_s, u"{home}/nosection.MV47"_s}, 1,
+                 u"[MV47]"_s},
+        BadInput{"ValueOutOfRange", {u"write"_s, u"{home}/range.MV47"_s}, 1,
+                 u"心跳时间应在0到255之间！"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CtlFlow, HelpListsEveryCommandAndExitsZero) {
+    const CtlResult help = Run({u"--help"_s});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* command : {"ports", "detect", "read", "write", "reset", "send"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
+}
+
+} // namespace
+} // namespace mv47::test
