@@ -3,7 +3,7 @@
 namespace mv47::ctl {
 
 QString CaptionOf(const ParamSpec& param) {
-    QString caption = param.caption.toString();
+    QString caption; // TODO caption column
     caption.remove(QLatin1Char(' '));
     if (caption.endsWith(QChar(u'：')))
         caption.chop(1);

@@ -1,5 +1,6 @@
 #include "ctl/CtlProgram.h"
 
+#include "ctl/CtlFileCheck.h"
 #include "ctl/CtlReport.h"
 #include "ctl/PortListing.h"
 #include "ctl/PortRun.h"
@@ -55,9 +56,12 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
         const QStringList formats =
             options.format.isEmpty() ? FormatChoices() : QStringList{options.format};
         QList<LinkCandidate> candidates = BuildCandidateList(ports, bauds, formats);
-        // Unless told to search, the last-known settings go first, then the usual order.
-        if (known && !options.autoBaud && !options.autoFormat)
-            candidates = PreferKnownCandidate(candidates, *known);
+        // Unless told to search, the last-known rate and format go first on each port (a box
+        // of modules is usually set up alike), then the usual order.
+        if (known && !options.autoBaud && !options.autoFormat) {
+            for (const QString& port : ports)
+                candidates = PreferKnownCandidate(candidates, {port, known->baud, known->format});
+        }
         plans << RunPlan{label, candidates};
     };
 
@@ -137,7 +141,8 @@ void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool se
                   FILE* out, FILE* err) {
     const CtlTexts& texts = Texts(options.language);
     if (several)
-        PrintLine(out, QStringLiteral("== %1 %2").arg(outcome.label, outcome.connection));
+        PrintLine(out, QStringLiteral("== %1").arg(outcome.connection.isEmpty() ? outcome.label
+                                                                           : outcome.connection));
     if (!outcome.ok) {
         PrintLine(err, outcome.label + QStringLiteral(": ") + outcome.error);
         return;

@@ -27,6 +27,7 @@ struct CtlTexts {
     QString reading;         // progress
     QString writing;         // progress
     QString verifying;       // progress
+    QString resetting;       // progress
     QString itemNotAnswered; // %1 caption of the item
     QString noSection;       // %1 file
     QString fileUnreadable;  // %1 file, %2 reason

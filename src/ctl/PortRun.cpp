@@ -7,7 +7,10 @@
 #include "link/LinkLists.h"
 #include "protocol/ParamTable.h"
 
+#include "protocol/CommandFrame.h"
+
 #include <QDir>
+#include <QTimer>
 
 namespace mv47::ctl {
 
@@ -77,7 +80,7 @@ void PortRun::OnFailed(ModuleClient::Job job) {
     Fail(error);
 }
 
-QString PortRun::ItemInFlight(ModuleClient::Job job) const {
+QString PortRun::ItemInFlight(ModuleClient::Job job) {
     const SharedState& state = client_.State();
     QString id;
     if (job == ModuleClient::Job::Read)
@@ -100,11 +103,27 @@ void PortRun::AfterDetection() {
              Texts(options_.language).reading);
         client_.ReadAll();
         break;
+    case Command::Reset:
+        Reset();
+        break;
     default:
         outcome_.lines << Texts(options_.language).found.arg(port, found.settings);
         Succeed();
         break;
     }
+}
+
+void PortRun::Reset() {
+    Step(Phase::Reset, Texts(options_.language).resetting);
+    client_.Services().link.SendFrame(MakeFactoryResetCommand());
+    client_.State().RepowerPending = true;
+    // The module answers and restarts with its factory values; give it a moment before the end.
+    QTimer::singleShot(ResetSettleTime, this, [this] {
+        if (over_)
+            return;
+        outcome_.lines << Texts(options_.language).resetDone;
+        Succeed();
+    });
 }
 
 void PortRun::AfterRead() {
@@ -127,7 +146,9 @@ void PortRun::AfterRead() {
 
 void PortRun::CompareWithFile() {
     QList<WriteItem> items;
-    for (const ParamSpec* param : SettableParams()) {
+    for (const ParamSpec& spec : ParamTable()) {
+        const ParamSpec* param = &spec; // SHIM
+        if (param->id.isEmpty()) continue;
         const QString& file = (*fileStore_)[param->slot];
         const QString& module = outcome_.store.ParamStore[param->slot];
         if (file.isEmpty() || file == module)

@@ -67,9 +67,13 @@ private:
     void Step(Phase phase, const QString& name);
     void Succeed();
     void Fail(const QString& error);
-    QString ItemInFlight(ModuleClient::Job job) const;
+    QString ItemInFlight(ModuleClient::Job job);
+
+    // How long a reset run waits after the command for the module's answer and restart.
+    static constexpr std::chrono::milliseconds ResetSettleTime{1500};
 
     void AfterDetection();
+    void Reset();
     void AfterRead();
     void CompareWithFile();
     void Verify();
