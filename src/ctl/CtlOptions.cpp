@@ -153,6 +153,13 @@ private:
         if (option == QLatin1String("--unicode"))
             return Encoding(SendEncoding::Unicode);
 
+        static const QStringList takesValue{QStringLiteral("--lang"), QStringLiteral("--port"),
+                                            QStringLiteral("--baud"), QStringLiteral("--format"),
+                                            QStringLiteral("-o"), QStringLiteral("--output")};
+        if (!takesValue.contains(option)) {
+            error_ = texts_.unknownOption.arg(option);
+            return false;
+        }
         const auto value = Value(option);
         if (!value)
             return false;
@@ -168,12 +175,8 @@ private:
             return Choice(value->toUpper(), FormatChoices(), options_.format,
                           options_.autoFormat) ||
                    Bad(option, *value);
-        if (option == QLatin1String("-o") || option == QLatin1String("--output")) {
-            options_.outputFile = *value;
-            return true;
-        }
-        error_ = texts_.unknownOption.arg(option);
-        return false;
+        options_.outputFile = *value; // -o, --output
+        return true;
     }
 
     bool Flag(bool& flag) {
