@@ -11,9 +11,9 @@ namespace mv47 {
 // The port and line settings of the last successful connection, kept per user so the next start
 // tries them first.
 struct KnownLink {
-    QString port;     // "COM3"
-    QString baud;     // "9600"
-    QString format;   // "N,8,1"
+    QString port;   // "COM3"
+    QString baud;   // "9600"
+    QString format; // "N,8,1"
 };
 
 std::optional<KnownLink> LoadLastKnownLink();

@@ -13,8 +13,7 @@ TEST(LastKnownLink, ComesFirstAndTheOthersKeepTheirOrder) {
         BuildCandidateList({"COM1", "COM3"}, BaudChoices(), FormatChoices());
     ASSERT_EQ(usual.size(), 2 * 9 * 6);
 
-    const QList<LinkCandidate> preferred =
-        PreferKnownCandidate(usual, {"COM3", "38400", "E,8,1"});
+    const QList<LinkCandidate> preferred = PreferKnownCandidate(usual, {"COM3", "38400", "E,8,1"});
 
     ASSERT_EQ(preferred.size(), usual.size());
     EXPECT_EQ(preferred.first().Text(), "00338400,E,8,1");
