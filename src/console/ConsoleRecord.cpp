@@ -1,9 +1,10 @@
 #include "console/ConsoleRecord.h"
 
+#include "files/FileReplace.h"
+
 #include "console/ConsoleTexts.h"
 #include "console/FrameHex.h"
 
-#include <QSaveFile>
 
 namespace mv47 {
 
@@ -62,11 +63,9 @@ QString ConsoleRecord::FileText() const {
 }
 
 bool ConsoleRecord::SaveTo(const QString& path) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = FileText().toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    // Written whole beside the old file and renamed over it, every step checked: a full disk
+    // never leaves a damaged record.
+    if (!ReplaceFile(path, FileText().toUtf8()).isEmpty())
         return false;
     saved_ = true;
     return true;

@@ -24,6 +24,7 @@ public:
         return std::nullopt;
     }
     QString TimeOfDay() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+    QTime CurrentTime() override { return QTime::currentTime(); }
 
     QStringList messages;
 };

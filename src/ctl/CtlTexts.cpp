@@ -77,6 +77,7 @@ CtlTexts MakeChinese() {
     t.writing = QStringLiteral(u"正在写入");
     t.verifying = QStringLiteral(u"正在核对");
     t.resetting = QStringLiteral(u"正在恢复出厂");
+    t.sending = QStringLiteral(u"正在发送");
     t.itemNotAnswered = QStringLiteral(u"未应答：%1");
     t.noSection = QStringLiteral(u"参数文件中没有 [MV47] 段：%1");
     t.fileUnreadable = QStringLiteral(u"参数文件读取失败：%1 %2");
@@ -118,6 +119,7 @@ CtlTexts MakeEnglish() {
     t.writing = QStringLiteral("writing");
     t.verifying = QStringLiteral("verifying");
     t.resetting = QStringLiteral("factory reset");
+    t.sending = QStringLiteral("sending");
     t.itemNotAnswered = QStringLiteral("no answer: %1");
     t.noSection = QStringLiteral("the parameter file has no [MV47] section: %1");
     t.fileUnreadable = QStringLiteral("cannot read the parameter file: %1 %2");

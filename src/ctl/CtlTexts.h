@@ -28,6 +28,7 @@ struct CtlTexts {
     QString writing;         // progress
     QString verifying;       // progress
     QString resetting;       // progress
+    QString sending;         // progress
     QString itemNotAnswered; // %1 caption of the item
     QString noSection;       // %1 file
     QString fileUnreadable;  // %1 file, %2 reason

@@ -7,12 +7,32 @@
 #include "link/LinkLists.h"
 #include "protocol/ParamTable.h"
 
+#include "console/ConsoleSend.h"
+#include "console/ReceivedUserData.h"
+#include "core/StoreSlots.h"
+#include "core/TaskCode.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ResponseParser.h"
 
 #include <QDir>
 #include <QTimer>
 
 namespace mv47::ctl {
+
+namespace {
+
+TextFormat FormatOf(SendEncoding encoding) {
+    switch (encoding) {
+    case SendEncoding::Ansi:
+        return TextFormat::Ansi;
+    case SendEncoding::Unicode:
+        return TextFormat::Unicode;
+    default:
+        return TextFormat::Hex;
+    }
+}
+
+} // namespace
 
 PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
                  const TextTable* fileStore, QObject* parent)
@@ -99,7 +119,11 @@ void PortRun::AfterDetection() {
     switch (options_.command) {
     case Command::Read:
     case Command::Write:
-        Step(options_.command == Command::Read ? Phase::Read : Phase::Compare,
+    case Command::Send:
+        // A send frames its data by the module's mode and addresses, so it reads them first.
+        Step(options_.command == Command::Read    ? Phase::Read
+             : options_.command == Command::Write ? Phase::Compare
+                                                  : Phase::Send,
              Texts(options_.language).reading);
         client_.ReadAll();
         break;
@@ -138,6 +162,9 @@ void PortRun::AfterRead() {
         break;
     case Phase::Verify:
         Verify();
+        break;
+    case Phase::Send:
+        SendData();
         break;
     default:
         break;
@@ -180,6 +207,44 @@ void PortRun::Verify() {
     }
     outcome_.lines << texts.written.arg(outcome_.differences.size());
     Succeed();
+}
+
+void PortRun::SendData() {
+    const CtlTexts& texts = Texts(options_.language);
+    const SharedState& state = outcome_.store;
+    SendRequest request;
+    request.format = FormatOf(options_.encoding);
+    request.text = options_.data;
+    request.frame.framing = FramingOf(state.ParamStore);
+    request.frame.kind = MessageKind::GprsTransparent;
+    request.frame.passiveAddress = state.ParamStore[Slot::PassiveAddress];
+    request.frame.identityAddress = state.ParamStore[Slot::IdentityAddress];
+    request.frame.phone = state.ParamStore[Slot::DefaultPhone];
+    const BytesOrFailure bytes = SendBytesFor(request);
+    if (bytes.Failed()) {
+        Fail(bytes.failure);
+        return;
+    }
+    Step(Phase::Send, texts.sending);
+    const ToolServices& services = client_.Services();
+    services.session.Serve(TaskCode::ConsoleReceive);
+    connect(&services.parser, &ResponseParser::UserDataReceived, this, [this, request] {
+        if (over_)
+            return;
+        SharedState& state = client_.State();
+        const QByteArray frame = state.ReceivedFrame();
+        const ReceivedUserData received =
+            DecodeReceivedFrame(frame, request.frame.framing, request.format);
+        outcome_.lines << QString::fromLatin1(frame.toHex(' ').toUpper());
+        if (received.fields.hasData)
+            outcome_.lines << received.text;
+        Succeed();
+    });
+    services.link.Port().Write(bytes.bytes);
+    QTimer::singleShot(ReplyPatience, this, [this] {
+        if (!over_)
+            Fail(Texts(options_.language).noAnswer);
+    });
 }
 
 void PortRun::Succeed() {

@@ -72,7 +72,11 @@ private:
     // How long a reset run waits after the command for the module's answer and restart.
     static constexpr std::chrono::milliseconds ResetSettleTime{1500};
 
+    // How long a send waits for the module's reply.
+    static constexpr std::chrono::milliseconds ReplyPatience{3000};
+
     void AfterDetection();
+    void SendData();
     void Reset();
     void AfterRead();
     void CompareWithFile();

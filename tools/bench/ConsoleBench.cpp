@@ -33,6 +33,7 @@ public:
         return {};
     }
     QString TimeOfDay() override { return {}; }
+    QTime CurrentTime() override { return QTime::currentTime(); }
 };
 
 } // namespace

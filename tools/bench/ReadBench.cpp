@@ -31,6 +31,7 @@ public:
         return {};
     }
     QString TimeOfDay() override { return {}; }
+    QTime CurrentTime() override { return QTime::currentTime(); }
     int messages = 0;
 };
 

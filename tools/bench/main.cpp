@@ -1,10 +1,11 @@
 // mv47-bench: where the time of the tool goes, against simulated modules on pseudo-terminals.
 // Prints figures, each with the ratio it is judged by; it asserts nothing.
 #include "BenchSimulator.h"
+#include "ConsoleBench.h"
 #include "CtlBench.h"
 #include "ReadBench.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
 
 namespace {
@@ -72,7 +73,10 @@ void Idle(const QString& portFolder) {
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The console section builds the real console window; it needs no screen (offscreen).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     BenchPortFolder ports;
     const QStringList sections = app.arguments().mid(1);
     auto wanted = [&](const char* name) {
@@ -86,6 +90,8 @@ int main(int argc, char** argv) {
         Detection(ports.Path());
     if (wanted("idle"))
         Idle(ports.Path());
+    if (wanted("console"))
+        ConsoleFigures(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("ctl"))
         ParallelProvisioning(ports.Path(), [](const QString& line) { Line(line); });
     return 0;
