@@ -8,7 +8,8 @@
 
 namespace mv47::ctl {
 
-// The caption of a parameter as the windows label it, without the closing "：".
+// The name of a parameter as the windows label it (without blanks and the closing "："); the
+// identifier for a parameter no window shows.
 QString CaptionOf(const ParamSpec& param);
 
 // The 37 parameters of the start-up read, in its order, one "caption：value" line each.
