@@ -173,9 +173,7 @@ void PortRun::AfterRead() {
 
 void PortRun::CompareWithFile() {
     QList<WriteItem> items;
-    for (const ParamSpec& spec : ParamTable()) {
-        const ParamSpec* param = &spec; // SHIM
-        if (param->id.isEmpty()) continue;
+    for (const ParamSpec* param : SettableParams()) {
         const QString& file = (*fileStore_)[param->slot];
         const QString& module = outcome_.store.ParamStore[param->slot];
         if (file.isEmpty() || file == module)

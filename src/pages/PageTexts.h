@@ -21,27 +21,6 @@ inline const QString ParamSetDone = QStringLiteral(u"参数设置完成！");
 inline const QString SetFailed = QStringLiteral(u"设置失败！");
 inline const QString ParamSetFailed = QStringLiteral(u"参数设置失败！");
 
-// A field whose content cannot be written: nothing is sent. `name` is the field's caption
-// without blanks and colon.
-inline QString OutOfRange(const QString& name, quint32 minimum, quint32 maximum) {
-    return QStringLiteral(u"%1应在%2到%3之间！").arg(name).arg(minimum).arg(maximum);
-}
-inline QString NotAnAddress(const QString& name) {
-    return QStringLiteral(u"%1应为形如192.168.1.1的IP地址！").arg(name);
-}
-inline QString NotAPhoneNumber(const QString& name) {
-    return QStringLiteral(u"%1应为11位数字！").arg(name);
-}
-inline QString NotHexDigits(const QString& name) {
-    return QStringLiteral(u"%1应为十六进制数字！").arg(name);
-}
-inline QString NothingChosen(const QString& name) {
-    return QStringLiteral(u"请选择%1！").arg(name);
-}
-inline QString NotWritable(const QString& name) {
-    return QStringLiteral(u"%1的值无法写入模块！").arg(name);
-}
-
 // Window captions.
 inline const QString AddressModeCaption = QStringLiteral(u"应用设置——串口地址模式");
 inline const QString BasicAppCaption = QStringLiteral(u"应用设置——基本应用");

@@ -11,24 +11,7 @@ namespace mv47 {
 std::optional<QString> ValueForm::Problem(const QString& storeText, const ParamSpec& param,
                                           const QString& name,
                                           std::optional<ValueRange> range) const {
-    if (IsWritableText(param, storeText, range))
-        return std::nullopt;
-    switch (param.kind) {
-    case ValueKind::Byte:
-    case ValueKind::Word:
-        return PageTexts::OutOfRange(name, range->minimum, range->maximum);
-    case ValueKind::DottedAddress:
-        return PageTexts::NotAnAddress(name);
-    case ValueKind::Phone:
-        return PageTexts::NotAPhoneNumber(name);
-    case ValueKind::Code:
-    case ValueKind::SerialSetting:
-        return PageTexts::NothingChosen(name);
-    case ValueKind::HexBytes:
-        return PageTexts::NotHexDigits(name);
-    default:
-        return PageTexts::NotWritable(name);
-    }
+    return ValueProblem(param, storeText, name, range);
 }
 
 bool ValueForm::IsMarked() const {

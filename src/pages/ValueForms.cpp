@@ -1,5 +1,7 @@
 #include "pages/ValueForms.h"
 
+#include "protocol/ValueCheckTexts.h"
+
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/GroupNumber.h"
@@ -201,7 +203,7 @@ public:
         if (!digits.isEmpty() &&
             std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }))
             return std::nullopt;
-        return PageTexts::OutOfRange(name, range->minimum, range->maximum);
+        return ValueCheckTexts::OutOfRange(name, range->minimum, range->maximum);
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "protocol/ValueCheck.h"
 
+#include "protocol/ValueCheckTexts.h"
+
 #include "core/StoreSlots.h"
 #include "protocol/NumberText.h"
 #include "protocol/SerialSettingText.h"
@@ -89,6 +91,30 @@ bool IsWritableText(const ParamSpec& param, QStringView text, std::optional<Valu
         break; // the module only reports them
     }
     return writable;
+}
+
+std::optional<QString> ValueProblem(const ParamSpec& param, QStringView text, const QString& name,
+                                    std::optional<ValueRange> range) {
+    if (IsWritableText(param, text, range))
+        return std::nullopt;
+    switch (param.kind) {
+    case ValueKind::Byte:
+    case ValueKind::Word: {
+        const ValueRange limits = range ? *range : EncodingRange(param).value_or(ValueRange{});
+        return ValueCheckTexts::OutOfRange(name, limits.minimum, limits.maximum);
+    }
+    case ValueKind::DottedAddress:
+        return ValueCheckTexts::NotAnAddress(name);
+    case ValueKind::Phone:
+        return ValueCheckTexts::NotAPhoneNumber(name);
+    case ValueKind::Code:
+    case ValueKind::SerialSetting:
+        return ValueCheckTexts::NothingChosen(name);
+    case ValueKind::HexBytes:
+        return ValueCheckTexts::NotHexDigits(name);
+    default:
+        return ValueCheckTexts::NotWritable(name);
+    }
 }
 
 } // namespace mv47

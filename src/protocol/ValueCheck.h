@@ -2,6 +2,7 @@
 
 #include "protocol/ParamTable.h"
 
+#include <QString>
 #include <QStringView>
 #include <optional>
 
@@ -29,5 +30,10 @@ bool InRange(QStringView text, ValueRange range);
 // An empty text passes only as a text.
 bool IsWritableText(const ParamSpec& param, QStringView text,
                     std::optional<ValueRange> range = std::nullopt);
+
+// Why `text` cannot be written for `param` as the field named `name` (its caption without
+// blanks and colon), in the words the windows use; nullopt when it can.
+std::optional<QString> ValueProblem(const ParamSpec& param, QStringView text, const QString& name,
+                                    std::optional<ValueRange> range = std::nullopt);
 
 } // namespace mv47

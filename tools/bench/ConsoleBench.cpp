@@ -4,6 +4,7 @@
 #include "TimedSerialPort.h"
 #include "consoleui/TestConsole.h"
 #include "link/LinkSession.h"
+#include "protocol/ParamTable.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "platform/QtSerialPort.h"

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Builds in release mode and prints where the tool's time goes: the start-up read against the
+# pacing floor at 9600 and 115200 baud, auto-detection at the last-known settings and at the end
+# of a port's list, CPU per item, idle CPU and peak memory, the console's 30001-byte send and
+# echo, and mv47ctl writing to 1, 4 and 8 modules at once. Each figure comes with its ratio.
+# Sections can be named: scripts/bench.sh read detect idle console ctl
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+
+build=build/release
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DMV47_TESTS=OFF >/dev/null
+cmake --build "$build" --target mv47-bench mv47-sim mv47ctl mv47tool
+
+"$build/bin/mv47-bench" "$@"
