@@ -5,7 +5,6 @@
 #include "console/ConsoleTexts.h"
 #include "console/FrameHex.h"
 
-
 namespace mv47 {
 
 namespace {

@@ -155,7 +155,7 @@ private:
 
         static const QStringList takesValue{QStringLiteral("--lang"), QStringLiteral("--port"),
                                             QStringLiteral("--baud"), QStringLiteral("--format"),
-                                            QStringLiteral("-o"), QStringLiteral("--output")};
+                                            QStringLiteral("-o"),     QStringLiteral("--output")};
         if (!takesValue.contains(option)) {
             error_ = texts_.unknownOption.arg(option);
             return false;

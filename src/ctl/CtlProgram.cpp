@@ -5,9 +5,9 @@
 #include "ctl/PortListing.h"
 #include "ctl/PortRun.h"
 #include "ctl/ProgressDisplay.h"
+#include "files/FileTexts.h"
 #include "files/IniFile.h"
 #include "files/ParamFile.h"
-#include "files/FileTexts.h"
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "platform/PortNames.h"
@@ -52,7 +52,8 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
 
     QList<RunPlan> plans;
     auto plan = [&](const QString& label, const QStringList& ports) {
-        const QStringList bauds = options.baud.isEmpty() ? BaudChoices() : QStringList{options.baud};
+        const QStringList bauds =
+            options.baud.isEmpty() ? BaudChoices() : QStringList{options.baud};
         const QStringList formats =
             options.format.isEmpty() ? FormatChoices() : QStringList{options.format};
         QList<LinkCandidate> candidates = BuildCandidateList(ports, bauds, formats);
@@ -137,12 +138,12 @@ bool AskReset(const CtlOptions& options, FILE* err) {
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
-void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several,
-                  FILE* out, FILE* err) {
+void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
+                  FILE* err) {
     const CtlTexts& texts = Texts(options.language);
     if (several)
-        PrintLine(out, QStringLiteral("== %1").arg(outcome.connection.isEmpty() ? outcome.label
-                                                                           : outcome.connection));
+        PrintLine(out, QStringLiteral("== %1").arg(
+                           outcome.connection.isEmpty() ? outcome.label : outcome.connection));
     if (!outcome.ok) {
         PrintLine(err, outcome.label + QStringLiteral(": ") + outcome.error);
         return;
@@ -231,13 +232,11 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         if (outcome.ok && options.command == Command::Read && !options.outputFile.isEmpty()) {
             const QString path = OutputPathFor(options.outputFile, outcome.label, several);
             SharedState saved = outcome.store;
-            const QString saveError = UpdateIniFile(path, [&](IniDocument& document) {
-                SaveStoreToDocument(saved, document);
-            });
-            PrintLine(err, saveError.isEmpty()
-                               ? texts.fileSaved.arg(QDir::toNativeSeparators(path))
-                               : texts.fileSaveFailed.arg(QDir::toNativeSeparators(path),
-                                                          saveError));
+            const QString saveError = UpdateIniFile(
+                path, [&](IniDocument& document) { SaveStoreToDocument(saved, document); });
+            PrintLine(err, saveError.isEmpty() ? texts.fileSaved.arg(QDir::toNativeSeparators(path))
+                                               : texts.fileSaveFailed.arg(
+                                                     QDir::toNativeSeparators(path), saveError));
             if (!saveError.isEmpty())
                 allOk = false;
         }

@@ -23,7 +23,9 @@ public:
     std::optional<QString> SaveFile(const QString&, const QString&, const QString&) override {
         return std::nullopt;
     }
-    QString TimeOfDay() override { return QTime::currentTime().toString(QStringLiteral("HH:mm:ss")); }
+    QString TimeOfDay() override {
+        return QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
+    }
     QTime CurrentTime() override { return QTime::currentTime(); }
 
     QStringList messages;

@@ -33,12 +33,12 @@ QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& te
         moduleWidth = std::max(moduleWidth, DisplayWidth(difference.module));
     }
     QString table = Padded(header.value(0), captionWidth) + QStringLiteral("  ") +
-                    Padded(header.value(1), moduleWidth) + QStringLiteral("  ") +
-                    header.value(2) + QLatin1Char('\n');
+                    Padded(header.value(1), moduleWidth) + QStringLiteral("  ") + header.value(2) +
+                    QLatin1Char('\n');
     for (const Difference& difference : differences) {
         table += Padded(difference.caption, captionWidth) + QStringLiteral("  ") +
-                 Padded(difference.module, moduleWidth) + QStringLiteral("  ") +
-                 difference.file + QLatin1Char('\n');
+                 Padded(difference.module, moduleWidth) + QStringLiteral("  ") + difference.file +
+                 QLatin1Char('\n');
     }
     return table;
 }
@@ -56,11 +56,11 @@ QByteArray ReadResultsJson(const QList<const PortOutcome*>& outcomes) {
             const ParamSpec* param = FindParamById(outcome->store.ParamIdList[index]);
             if (param == nullptr)
                 continue;
-            parameters.append(QJsonObject{
-                {QStringLiteral("id"), param->id.toString()},
-                {QStringLiteral("slot"), param->slot},
-                {QStringLiteral("caption"), CaptionOf(*param)},
-                {QStringLiteral("value"), outcome->store.ParamStore[param->slot]}});
+            parameters.append(
+                QJsonObject{{QStringLiteral("id"), param->id.toString()},
+                            {QStringLiteral("slot"), param->slot},
+                            {QStringLiteral("caption"), CaptionOf(*param)},
+                            {QStringLiteral("value"), outcome->store.ParamStore[param->slot]}});
         }
         port.insert(QStringLiteral("parameters"), parameters);
         ports.append(port);
@@ -70,8 +70,9 @@ QByteArray ReadResultsJson(const QList<const PortOutcome*>& outcomes) {
 
 QString SummaryLine(const PortOutcome& outcome, const CtlTexts& texts) {
     const QString result = outcome.ok ? texts.summaryOk : texts.summaryFailed;
-    QString line = QStringLiteral("%1  %2  %3s").arg(Padded(outcome.label, 8), result,
-                                                      QString::number(outcome.milliseconds / 1000.0, 'f', 1));
+    QString line = QStringLiteral("%1  %2  %3s")
+                       .arg(Padded(outcome.label, 8), result,
+                            QString::number(outcome.milliseconds / 1000.0, 'f', 1));
     if (!outcome.ok && !outcome.error.isEmpty())
         line += QStringLiteral("  ") + outcome.error;
     return line;

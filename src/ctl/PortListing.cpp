@@ -17,7 +17,7 @@ QStringList PortListingLines(const CtlTexts& texts) {
             fields << description;
         const QByteArray device = QFile::encodeName(entry.devicePath);
         fields << (::access(device.constData(), R_OK | W_OK) == 0 ? texts.mayOpen
-                                                                   : texts.mayNotOpen);
+                                                                  : texts.mayNotOpen);
         lines << fields.join(QStringLiteral("  "));
     }
     return lines;

@@ -36,8 +36,8 @@ TextFormat FormatOf(SendEncoding encoding) {
 
 PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
                  const TextTable* fileStore, QObject* parent)
-    : QObject(parent), options_(options), fileStore_(fileStore),
-      candidates_(std::move(candidates)), client_(timers_, port_, prompts_) {
+    : QObject(parent), options_(options), fileStore_(fileStore), candidates_(std::move(candidates)),
+      client_(timers_, port_, prompts_) {
     outcome_.label = label;
     progress_.label = std::move(label);
     connect(&client_, &ModuleClient::Finished, this, &PortRun::OnFinished);

@@ -15,9 +15,9 @@ BenchSimulator::BenchSimulator(const QString& portFolder, int comNumber,
                                const QStringList& options) {
     const QString program = QDir(QCoreApplication::applicationDirPath()).filePath("mv47-sim");
     process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process_.start(program, QStringList{"--com", QString::number(comNumber), "--port-dir",
-                                        portFolder} +
-                                options);
+    process_.start(program,
+                   QStringList{"--com", QString::number(comNumber), "--port-dir", portFolder} +
+                       options);
     ready_ = process_.waitForStarted(5000) && process_.waitForReadyRead(10000) &&
              process_.readLine().startsWith("COM");
 }

@@ -4,11 +4,11 @@
 #include "TimedSerialPort.h"
 #include "consoleui/TestConsole.h"
 #include "link/LinkSession.h"
-#include "protocol/ParamTable.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtTimer.h"
+#include "protocol/ParamTable.h"
 #include "protocol/ResponseParser.h"
 
 #include <QElapsedTimer>
@@ -104,8 +104,9 @@ void ConsoleFigures(const QString& portFolder, const std::function<void(const QS
     QTimer::singleShot(60000, &loop, &QEventLoop::quit);
     loop.exec();
     ticker.stop();
-    print(QStringLiteral("console, 30001 bytes: \"发送数据\" to the frame handed to the port %1 ms%2; "
-                         "echo of %3 bytes logged, longest event-loop stall %4 ms")
+    print(QStringLiteral(
+              "console, 30001 bytes: \"发送数据\" to the frame handed to the port %1 ms%2; "
+              "echo of %3 bytes logged, longest event-loop stall %4 ms")
               .arg(onWireNs >= 0 ? (onWireNs - clickNs) / 1e6 : -1.0, 0, 'f', 2)
               .arg(sent ? QString() : QStringLiteral(" (NOT SENT)"))
               .arg(console.Record().ReceivedBytes())

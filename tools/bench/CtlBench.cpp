@@ -44,8 +44,8 @@ void ParallelProvisioning(const QString& portFolder,
         ctl.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
-        ctl.start(program, {"write", site, "--port", ports.join(','), "--baud", "9600",
-                            "--format", "N,8,1"});
+        ctl.start(program, {"write", site, "--port", ports.join(','), "--baud", "9600", "--format",
+                            "N,8,1"});
         ctl.waitForFinished(300000);
         const double seconds = clock.elapsed() / 1000.0;
         if (count == 1)

@@ -60,18 +60,18 @@ struct BenchLink {
     bool RunUntilEnd(ModuleClient::Job job, int timeoutMs = 200000) {
         QEventLoop loop;
         bool ok = false;
-        auto finished = QObject::connect(&client, &ModuleClient::Finished, &loop,
-                                         [&](ModuleClient::Job ended) {
-                                             if (ended == job) {
-                                                 ok = true;
-                                                 loop.quit();
-                                             }
-                                         });
-        auto failed = QObject::connect(&client, &ModuleClient::Failed, &loop,
-                                       [&](ModuleClient::Job ended) {
-                                           if (ended == job)
-                                               loop.quit();
-                                       });
+        auto finished =
+            QObject::connect(&client, &ModuleClient::Finished, &loop, [&](ModuleClient::Job ended) {
+                if (ended == job) {
+                    ok = true;
+                    loop.quit();
+                }
+            });
+        auto failed =
+            QObject::connect(&client, &ModuleClient::Failed, &loop, [&](ModuleClient::Job ended) {
+                if (ended == job)
+                    loop.quit();
+            });
         QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
         QObject::disconnect(finished);
