@@ -16,12 +16,34 @@ inline const QString EnterOfflineButton = QStringLiteral(u"直接进入");
 inline const QString ChangePortButton = QStringLiteral(u"更改串口");
 
 // Connecting
+inline const QString StopButton = QStringLiteral(u"停止");
+inline const QString SearchProgressName = QStringLiteral(u"搜索进度");
+// "正在尝试 COM3 9600,N,8,1（5/54）"
+inline QString Trying(int portNumber, const QString& settings, int number, int count) {
+    return QStringLiteral(u"正在尝试 COM%1 %2（%3/%4）")
+        .arg(portNumber)
+        .arg(settings)
+        .arg(number)
+        .arg(count);
+}
 inline const QString ConnectingCaption = QStringLiteral(u"正在连接，请等待……");
 inline const QString ConnectedCaption = QStringLiteral(u"连接MV47");
 inline const QString DetectionFailed = QStringLiteral(u"自动识别失败，请核查是否有MV47连接？");
 inline const QString ConnectError = QStringLiteral(u"连接进入出错啦！");
 inline const QString EnterOfflineError = QStringLiteral(u"直接进入出错啦！");
 inline const QString QuitQuestion = QStringLiteral(u"是否退出程序？");
+
+// A port that could not be opened: "COM3（/dev/ttyUSB0）：" and the reason.
+inline const QString NoPermission = QStringLiteral(
+    u"没有权限。请将用户加入 dialout 组（sudo usermod -aG dialout $USER）后重新登录。");
+inline const QString PortBusy = QStringLiteral(u"被其他程序占用。");
+inline const QString ModemManagerHint =
+    QStringLiteral(u"可能是 ModemManager 占用了它（可用 sudo systemctl stop ModemManager 停止）。");
+inline const QString PortMissing = QStringLiteral(u"不存在。");
+inline QString PortOpenFailed(const QString& detail) {
+    return detail.isEmpty() ? QStringLiteral(u"无法打开。")
+                            : QStringLiteral(u"无法打开（%1）。").arg(detail);
+}
 
 // Status bar
 inline const QString ConnectedPanelPrefix = QStringLiteral(u"已连接 COM");

@@ -31,4 +31,9 @@ inline const QString StatusConflict = QStringLiteral(u"身份地址有冲突！"
 inline const QString StatusApplying = QStringLiteral(u"还在申请中！");
 inline const QString StatusGranted = QStringLiteral(u"申请成功，可以修改身份地址了！");
 
+// Shown beside the buttons while the frame waits for the server.
+inline QString Countdown(int seconds) {
+    return QStringLiteral(u"%1 秒后查询状态").arg(seconds);
+}
+
 } // namespace mv47::IdentityTexts

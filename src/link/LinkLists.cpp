@@ -7,9 +7,7 @@
 
 namespace mv47 {
 
-namespace {
-
-void FillPortList(LinkLists& lists, const QList<PortEntry>& ports) {
+void SetPortList(LinkLists& lists, const QList<PortEntry>& ports) {
     lists.PortList.clear();
     lists.PortPaths.clear();
     for (const PortEntry& port : ports) {
@@ -24,8 +22,6 @@ void FillPortList(LinkLists& lists, const QList<PortEntry>& ports) {
     lists.PortList.append(ConnectTexts::AutoDetect);
     lists.PortPaths.append(QString());
 }
-
-} // namespace
 
 const QStringList& BaudChoices() {
     static const QStringList texts = {
@@ -47,7 +43,7 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
     try {
         if (!listPorts)
             throw std::bad_function_call();
-        FillPortList(lists, listPorts());
+        SetPortList(lists, listPorts());
     } catch (const std::exception&) {
         prompts.Message(ConnectTexts::InitFailed);
         return false;

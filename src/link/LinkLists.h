@@ -38,6 +38,10 @@ using PortLister = std::function<QList<PortEntry>()>;
 bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
                    const PortLister& listPorts = ListSerialPorts);
 
+// Puts the ports found into PortList and PortPaths, "自动识别" last; no port at all gives the
+// one empty entry.
+void SetPortList(LinkLists& lists, const QList<PortEntry>& ports);
+
 // The number in a port name: the digits after the last "COM" ("COM12" gives 12). A name
 // without a number gives 0.
 int PortNumberOf(const QString& portName);

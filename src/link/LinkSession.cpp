@@ -26,16 +26,23 @@ LinkSession::LinkSession(SharedState& state, ResponseParser& parser, QObject* pa
 
 LinkSession::~LinkSession() = default;
 
+void LinkSession::SetCurrent(LinkJob* job) {
+    if (current_ == job)
+        return;
+    current_ = job;
+    Q_EMIT CurrentChanged();
+}
+
 LinkJob* LinkSession::TakeCurrent() {
     LinkJob* job = current_;
-    current_ = nullptr;
+    SetCurrent(nullptr);
     return job;
 }
 
 void LinkSession::Start(LinkJob& job) {
     Halt();
     state_.LinkTask = job.Task();
-    current_ = &job;
+    SetCurrent(&job);
     job.OnStarted();
 }
 
@@ -57,7 +64,7 @@ void LinkSession::Cancel() {
 
 void LinkSession::Release(LinkJob& job) {
     if (current_ == &job)
-        current_ = nullptr;
+        SetCurrent(nullptr);
 }
 
 void LinkSession::OnItemAnswered() {

@@ -32,12 +32,21 @@ public:
     // NoLink, so no answer is taken any more.
     void Cancel();
 
+    // What the current job is sending now ("正在查询：..."), for the status bar.
+    void ReportItemInFlight(const QString& text) { Q_EMIT ItemInFlight(text); }
+
+Q_SIGNALS:
+    // A job took the link or left it; Current() tells which job serves it now.
+    void CurrentChanged();
+    void ItemInFlight(const QString& text);
+
 private:
     friend class LinkJob;
     void Release(LinkJob& job);
     // Takes the current job away before telling it anything, so a job that starts another from
     // its reaction is not stopped twice.
     LinkJob* TakeCurrent();
+    void SetCurrent(LinkJob* job);
     void OnItemAnswered();
     void OnProbeAnswered();
 

@@ -11,4 +11,17 @@ inline QString ValueTooLong(const QString& paramId) {
     return QStringLiteral(u"参数%1的值过长，无法发送！").arg(paramId);
 }
 
+// The item a list job is sending, for the status bar: "正在查询：000E00（2/3）".
+inline QString QueryingItem(const QString& name, int number, int count) {
+    return QStringLiteral(u"正在查询：%1（%2/%3）").arg(name).arg(number).arg(count);
+}
+inline QString WritingItem(const QString& name, int number, int count) {
+    return QStringLiteral(u"正在设置：%1（%2/%3）").arg(name).arg(number).arg(count);
+}
+
+// A job's failure text followed by the parameter that did not answer.
+inline QString FailedAt(const QString& failureText, const QString& name) {
+    return failureText + QStringLiteral(u"\n未应答：") + name;
+}
+
 } // namespace mv47::LinkTexts

@@ -22,8 +22,16 @@ void ModuleSearch::Start(const QList<LinkCandidate>& candidates) {
     services_.session.Start(*this);
 }
 
+void ModuleSearch::Stop() {
+    if (!IsCurrent())
+        return;
+    services_.session.Halt();
+    services_.link.ClosePort();
+}
+
 void ModuleSearch::OnStarted() {
     nextIndex_ = 0;
+    openFailures_.Clear();
     attemptTimer_->Arm();
 }
 
@@ -37,10 +45,14 @@ void ModuleSearch::OnAttempt() {
         Q_EMIT Failed();
         return;
     }
-    const LinkCandidate& candidate = candidates_.at(nextIndex_++);
-    // A port that is missing, busy or refuses the settings is skipped; the next candidate
-    // follows a second later all the same.
-    if (services_.link.OpenPort(candidate.portNumber, candidate.settings))
+    const int index = nextIndex_++;
+    const LinkCandidate candidate = candidates_.at(index);
+    Q_EMIT Attempting(index, int(candidates_.size()), candidate);
+    // A port that is missing, busy or refuses the settings is skipped, its reason kept for the
+    // failure message; the next candidate follows a second later all the same.
+    const bool opened = services_.link.OpenPort(candidate.portNumber, candidate.settings);
+    openFailures_.Note(candidate.portNumber, opened, services_.link.Port().LastOpenFailure());
+    if (opened)
         services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[ProbeIdIndex]));
     attemptTimer_->Arm();
 }

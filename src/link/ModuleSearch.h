@@ -2,6 +2,7 @@
 
 #include "link/LinkCandidates.h"
 #include "link/LinkJob.h"
+#include "link/PortDiagnosis.h"
 #include "link/ToolServices.h"
 #include "platform/Timer.h"
 
@@ -27,12 +28,19 @@ public:
     // Stops any other job and tries the candidates in order, the first one second from now.
     // ParamIdList must be filled.
     void Start(const QList<LinkCandidate>& candidates);
+    // Ends the search at once, if it runs, and closes the port; nothing is reported.
+    void Stop();
+    bool IsRunning() const { return IsCurrent(); }
 
     const QList<LinkCandidate>& Candidates() const { return candidates_; } // CandidateList
     int NextIndex() const { return nextIndex_; }                           // CandidateIndex
     Timer& AttemptTimer() { return *attemptTimer_; }
+    // One line per port that this search could not open, saying why.
+    QStringList OpenFailureLines() const { return openFailures_.Lines(); }
 
 Q_SIGNALS:
+    // Candidate `index` (from 0) of `count` is being tried now.
+    void Attempting(int index, int count, const LinkCandidate& candidate);
     // The module answered the probe on `candidate`; LinkTask is Connected, the port stays open.
     void Found(const LinkCandidate& candidate);
     // Every candidate was tried without an answer.
@@ -48,6 +56,7 @@ private:
     std::unique_ptr<Timer> attemptTimer_;
     QList<LinkCandidate> candidates_;
     int nextIndex_ = 0;
+    OpenFailureLog openFailures_;
 };
 
 } // namespace mv47

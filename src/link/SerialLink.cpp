@@ -32,6 +32,13 @@ bool SerialLink::OpenPort(int portNumber, const QString& settings) {
     return port_.Open(portNumber, settings);
 }
 
+void SerialLink::ClosePort() {
+    quietTimer_->Disarm();
+    state_.RxCount = 0;
+    if (port_.IsOpen())
+        port_.Close();
+}
+
 void SerialLink::SendFrame(const FrameBuffer& buffer, int count) {
     if (count < 1 || count > FrameBufferSize) {
         prompts_.Message(LinkTexts::SendFailed);

@@ -25,6 +25,8 @@ public:
     // Sets the quiet interval from the baud rate, closes the port when open and opens it with
     // the settings text ("9600,N,8,1"). False when the port cannot be opened.
     bool OpenPort(int portNumber, const QString& settings);
+    // Closes the port; the frame being gathered is dropped.
+    void ClosePort();
     bool IsOpen() const { return port_.IsOpen(); }
     SerialPort& Port() { return port_; }
     int PortNumber() const { return portNumber_; }

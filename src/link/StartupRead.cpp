@@ -2,6 +2,8 @@
 
 #include "link/ConnectTexts.h"
 #include "link/LinkLists.h"
+#include "link/LinkTexts.h"
+#include "link/ParamName.h"
 #include "protocol/CommandFrame.h"
 
 namespace mv47 {
@@ -44,7 +46,10 @@ void StartupRead::CheckMV47() {
 
 bool StartupRead::SendItem(int index) {
     // ParamIdList counts its entries from 1.
-    services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[index + 1]));
+    const QString& id = services_.state.ParamIdList[index + 1];
+    services_.session.ReportItemInFlight(
+        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, StartupReadCount));
+    services_.link.SendFrame(MakeReadCommand(id));
     return true;
 }
 
@@ -55,7 +60,8 @@ void StartupRead::OnDone() {
 
 void StartupRead::OnFailed() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
-    services_.prompts.Message(ConnectTexts::QueryFailed);
+    services_.prompts.Message(LinkTexts::FailedAt(
+        ConnectTexts::QueryFailed, ParamNameOf(services_.state.ParamIdList[AutoRead()])));
     Call(hooks_.failed);
 }
 

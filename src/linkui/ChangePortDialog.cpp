@@ -1,6 +1,7 @@
 #include "linkui/ChangePortDialog.h"
 
 #include "link/ConnectTexts.h"
+#include "link/PortDiagnosis.h"
 
 #include <QPushButton>
 
@@ -30,12 +31,15 @@ void ChangePortDialog::ChangePortClicked() {
 }
 
 void ChangePortDialog::OnAttemptTimer() {
-    // A port that cannot be opened leaves the dialog open and says nothing.
+    // A port that cannot be opened leaves the dialog open and says why.
     if (candidates_.isEmpty())
         return;
     const LinkCandidate candidate = candidates_.first();
-    if (!services_.link.OpenPort(candidate.portNumber, candidate.settings))
+    if (!services_.link.OpenPort(candidate.portNumber, candidate.settings)) {
+        services_.prompts.Message(
+            PortFailureLine(candidate.portNumber, services_.link.Port().LastOpenFailure()));
         return;
+    }
     services_.session.Serve(TaskCode::Connected);
     panels_.SetPanelText(StatusPanelLink,
                          ConnectedPanelText(candidate.portNumber, candidate.settings));

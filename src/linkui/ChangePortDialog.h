@@ -7,7 +7,8 @@
 namespace mv47 {
 
 // The change-port dialog MSCom ("连接模块", "更改串口"): reopens the port with the chosen
-// settings one second after the click, without probing. "自动识别" is not offered.
+// settings one second after the click, without probing; a port that cannot be opened is named
+// with the reason. "自动识别" is not offered.
 class ChangePortDialog : public LinkDialog {
     Q_OBJECT
 public:

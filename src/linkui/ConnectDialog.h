@@ -5,6 +5,10 @@
 
 #include <functional>
 
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
 namespace mv47 {
 
 // What the connect dialog asks of the main window.
@@ -16,7 +20,12 @@ struct ConnectDialogHooks {
 
 // The connect dialog Form1 ("连接模块"): finds the module by trying the chosen (or every) port,
 // baud rate and format with a probe, one candidate per second (the module search), or enters
-// offline. Show it with open().
+// offline. Show it with open() at start; OpenAgain() opens it later to connect anew.
+//
+// While a search runs the dialog names the candidate in flight with the count and a progress
+// bar, and "连接进入" reads "停止": stopping ends the search, closes the port and gives the
+// lists back. The port, baud rate and format of the last connection are kept per user: the
+// dialog starts on them, and a search over "自动识别" tries them first.
 class ConnectDialog : public LinkDialog {
     Q_OBJECT
 public:
@@ -28,6 +37,10 @@ public:
 
     void ConnectClicked();      // Command1 "连接进入"
     void EnterOfflineClicked(); // Command2 "直接进入"
+    // Opens the dialog again over a running tool (the menu command "连接模块…"): its close
+    // box and Esc then only close it.
+    void OpenAgain();
+    bool IsSearching() const { return search_.IsRunning(); }
 
     const QList<LinkCandidate>& CandidateList() const { return search_.Candidates(); }
     int CandidateIndex() const { return search_.NextIndex(); }
@@ -38,14 +51,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool MayRefreshPorts() const override { return !IsSearching(); }
 
 private:
+    void StartSearch();
+    void StopSearch();
+    void OnAttempting(int index, int count, const LinkCandidate& candidate);
     void OnModuleFound(const LinkCandidate& candidate);
     void OnSearchFailed();
+    void ShowSearching(bool searching);
     void AskToQuit();
 
     ConnectDialogHooks hooks_;
     ModuleSearch search_;
+    QPushButton* connectButton_ = nullptr; // Command1
+    QLabel* searchStatus_ = nullptr;
+    QProgressBar* searchProgress_ = nullptr;
+    bool closesQuietly_ = false;
 };
 
 } // namespace mv47

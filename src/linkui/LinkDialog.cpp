@@ -1,6 +1,7 @@
 #include "linkui/LinkDialog.h"
 
 #include "link/ConnectTexts.h"
+#include "platform/PortDescription.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -36,6 +37,12 @@ void FillCombo(QComboBox* combo, const QStringList& texts, int selected) {
     combo->setCurrentIndex(selected < texts.size() ? selected : -1);
 }
 
+// The device behind a port, and what the system knows of it (maker, product, VID:PID).
+QString PortToolTip(const QString& devicePath) {
+    const QString description = DescribePort(devicePath);
+    return description.isEmpty() ? devicePath : devicePath + QLatin1Char('\n') + description;
+}
+
 bool ShowsAutoDetect(const QComboBox* combo) {
     return combo->currentText() == ConnectTexts::AutoDetect;
 }
@@ -51,7 +58,14 @@ QStringList ChosenEntries(const QComboBox* combo, const QStringList& list, int t
 
 LinkDialog::LinkDialog(ToolServices& services, StatusPanels& panels, const PortLister& listPorts,
                        AutoDetectEntries autoDetect, QWidget* parent)
-    : QDialog(parent), services_(services), panels_(panels) {
+    : QDialog(parent), services_(services), panels_(panels), listPorts_(listPorts),
+      autoDetectOffered_(autoDetect == AutoDetectEntries::Offered),
+      portRefresh_(services.timers.CreateTimer(PortRefreshInterval, [this] {
+          portRefresh_->Disarm();
+          RefreshPorts();
+          if (isVisible())
+              portRefresh_->Arm();
+      })) {
     setWindowTitle(ConnectTexts::DialogCaption);
     auto* grid = new QGridLayout;
     portCombo_ = AddCombo(grid, 0, QStringLiteral("Combo1"), QStringLiteral("Label1"),
@@ -61,10 +75,10 @@ LinkDialog::LinkDialog(ToolServices& services, StatusPanels& panels, const PortL
     formatCombo_ = AddCombo(grid, 2, QStringLiteral("Combo3"), QStringLiteral("Label3"),
                             ConnectTexts::FormatLabel);
     buttonRow_ = new QHBoxLayout;
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttonRow_);
-    LoadLists(listPorts, autoDetect);
+    layout_ = new QVBoxLayout(this);
+    layout_->addLayout(grid);
+    layout_->addLayout(buttonRow_);
+    LoadLists(autoDetect);
 }
 
 LinkDialog::~LinkDialog() = default;
@@ -77,20 +91,73 @@ QPushButton* LinkDialog::AddButton(const QString& objectName, const QString& cap
     return button;
 }
 
-void LinkDialog::LoadLists(const PortLister& listPorts, AutoDetectEntries autoDetect) {
-    if (!InitLinkLists(lists_, services_.state, services_.prompts, listPorts))
+void LinkDialog::AddBelowLists(QWidget* widget) {
+    layout_->insertWidget(layout_->indexOf(buttonRow_), widget);
+}
+
+void LinkDialog::LoadLists(AutoDetectEntries autoDetect) {
+    if (!InitLinkLists(lists_, services_.state, services_.prompts, listPorts_))
         return; // the combos stay empty; starting a search then reports the error
     const bool offered = autoDetect == AutoDetectEntries::Offered;
     const auto withoutLast = [offered](const QStringList& list) {
         return offered ? list : list.mid(0, list.size() - 1);
     };
-    FillCombo(portCombo_, withoutLast(lists_.PortList), DefaultPortIndex);
-    for (int i = 0; i < portCombo_->count(); ++i) {
-        if (!lists_.PortPaths.value(i).isEmpty())
-            portCombo_->setItemData(i, lists_.PortPaths.value(i), Qt::ToolTipRole);
-    }
+    FillPortCombo({});
     FillCombo(baudCombo_, withoutLast(lists_.BaudList), DefaultBaudIndex);
     FillCombo(formatCombo_, withoutLast(lists_.FormatList), DefaultFormatIndex);
+}
+
+void LinkDialog::FillPortCombo(const QString& selected) {
+    const QStringList entries =
+        autoDetectOffered_ ? lists_.PortList : lists_.PortList.mid(0, lists_.PortList.size() - 1);
+    const int keep = entries.indexOf(selected);
+    FillCombo(portCombo_, entries, keep >= 0 ? keep : DefaultPortIndex);
+    for (int i = 0; i < portCombo_->count(); ++i) {
+        if (!lists_.PortPaths.value(i).isEmpty())
+            portCombo_->setItemData(i, PortToolTip(lists_.PortPaths.value(i)), Qt::ToolTipRole);
+    }
+}
+
+void LinkDialog::RefreshPorts() {
+    if (!MayRefreshPorts() || !listPorts_ || lists_.PortList.isEmpty())
+        return;
+    LinkLists fresh;
+    try {
+        SetPortList(fresh, listPorts_());
+    } catch (const std::exception&) {
+        return; // the list shown stays; the next refresh tries again
+    }
+    if (fresh.PortList == lists_.PortList && fresh.PortPaths == lists_.PortPaths)
+        return;
+    const QString selected = portCombo_->currentText();
+    lists_.PortList = fresh.PortList;
+    lists_.PortPaths = fresh.PortPaths;
+    FillPortCombo(selected);
+}
+
+void LinkDialog::Preselect(const QString& port, const QString& baud, const QString& format) {
+    for (const auto& [combo, text] : {std::pair{portCombo_, port}, std::pair{baudCombo_, baud},
+                                      std::pair{formatCombo_, format}}) {
+        const int index = combo->findText(text);
+        if (index >= 0)
+            combo->setCurrentIndex(index);
+    }
+}
+
+void LinkDialog::SetChoicesEnabled(bool enabled) {
+    for (QComboBox* combo : {portCombo_, baudCombo_, formatCombo_})
+        combo->setEnabled(enabled);
+}
+
+void LinkDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    RefreshPorts();
+    portRefresh_->Arm();
+}
+
+void LinkDialog::hideEvent(QHideEvent* event) {
+    portRefresh_->Disarm();
+    QDialog::hideEvent(event);
 }
 
 bool LinkDialog::ChosenCandidates(QList<LinkCandidate>& candidates) {

@@ -7,23 +7,32 @@
 
 #include <QDialog>
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QHBoxLayout;
 class QPushButton;
+class QVBoxLayout;
 
 namespace mv47 {
 
 // What the connect dialog (Form1) and the change-port dialog (MSCom) share: the port, baud
 // rate and format combos and the candidate list built from them. Each dialog has its attempt
-// timer Timer1, which fires one second after the click.
+// timer Timer1, which fires one second after the click. While a dialog is shown its port list
+// is read afresh about once a second (ports come and go with USB adapters); the COM numbers
+// stay those of the devices, and the chosen entry stays chosen while its port is there.
 class LinkDialog : public QDialog {
     Q_OBJECT
 public:
+    static constexpr std::chrono::milliseconds PortRefreshInterval = 1000ms;
+
     ~LinkDialog() override;
 
     const LinkLists& Lists() const { return lists_; }
     virtual Timer& Timer1() = 0;
+    Timer& PortRefreshTimer() { return *portRefresh_; }
+    // Reads the machine's ports again and updates the port list.
+    void RefreshPorts();
 
 protected:
     enum class AutoDetectEntries { Offered, LeftOut };
@@ -33,6 +42,14 @@ protected:
                AutoDetectEntries autoDetect, QWidget* parent);
 
     QPushButton* AddButton(const QString& objectName, const QString& caption);
+    // Puts a widget between the lists and the buttons.
+    void AddBelowLists(QWidget* widget);
+    // Selects these entries where the lists have them.
+    void Preselect(const QString& port, const QString& baud, const QString& format);
+    // Whether the user can change the choices (not while a search runs).
+    void SetChoicesEnabled(bool enabled);
+    // The port list is not refreshed while this says no.
+    virtual bool MayRefreshPorts() const { return true; }
 
     // Takes the tries from the combos ("自动识别" walks its whole list) and builds the
     // candidate list (AutoFind). False when a combo offers nothing to choose.
@@ -40,18 +57,26 @@ protected:
     // Runs a step of a button; a step that fails or throws shows `errorText`.
     void RunOrReport(const QString& errorText, const std::function<bool()>& step);
 
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
     ToolServices& services_;
     StatusPanels& panels_;
 
 private:
-    void LoadLists(const PortLister& listPorts, AutoDetectEntries autoDetect);
+    void LoadLists(AutoDetectEntries autoDetect);
+    void FillPortCombo(const QString& selected);
     void ComputeTries();
 
     QComboBox* portCombo_ = nullptr;   // Combo1
     QComboBox* baudCombo_ = nullptr;   // Combo2
     QComboBox* formatCombo_ = nullptr; // Combo3
+    QVBoxLayout* layout_ = nullptr;
     QHBoxLayout* buttonRow_ = nullptr;
     LinkLists lists_;
+    PortLister listPorts_;
+    bool autoDetectOffered_ = false;
+    std::unique_ptr<Timer> portRefresh_;
 };
 
 } // namespace mv47

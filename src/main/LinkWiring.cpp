@@ -3,8 +3,10 @@
 #include "link/StartupRead.h"
 #include "linkui/ChangePortDialog.h"
 #include "linkui/ConnectDialog.h"
+#include "main/MainTexts.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
+#include "main/WaitBox.h"
 
 namespace mv47 {
 
@@ -17,7 +19,13 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
     };
     read.Hooks().started = [&window] {
         window.ShowOverview();
-        window.ShowWaitBox();
+        window.ShowWaitBox()->SetProgress(0, StartupReadCount);
+    };
+    // The overview fills in as the values arrive.
+    read.Hooks().progress = [&window](int done, int count) {
+        if (WaitBox* box = window.CurrentWaitBox())
+            box->SetProgress(done, count);
+        window.Overview()->UpdataChange();
     };
     read.Hooks().done = [&window, showOverviewRefreshed] {
         window.HideWaitBox();
@@ -27,12 +35,24 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
     // The values read before the stop are shown.
     read.Hooks().stopped = showOverviewRefreshed;
 
-    window.Hooks().startUp = [&window, &read, listPorts] {
+    // One connect dialog serves the start and every later "连接模块…"; it hides itself when done.
+    const auto connectDialog = [&window, &read, listPorts] {
+        if (auto* dialog = window.findChild<ConnectDialog*>())
+            return dialog;
         auto* dialog = new ConnectDialog(window.Services(), window, &window, listPorts);
         dialog->Hooks().onDetected = [&read] { read.StartAfterDetection(); };
         dialog->Hooks().onEnterOffline = [&window] { window.OpenFile(); };
         dialog->Hooks().onQuit = [&window] { window.Quit(); };
-        dialog->open();
+        return dialog;
+    };
+    window.Hooks().startUp = [connectDialog] { connectDialog()->open(); };
+    window.Hooks().connectModule = [connectDialog] { connectDialog()->OpenAgain(); };
+    window.Hooks().rereadParameters = [&window, &read] {
+        if (!window.Services().link.IsOpen()) {
+            window.Services().prompts.Message(MainTexts::PortNotOpen);
+            return;
+        }
+        read.CheckMV47();
     };
     // Built on first use and kept, like every window that hides itself when done.
     window.Hooks().openChangePort = [&window, listPorts] {

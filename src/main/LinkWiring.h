@@ -9,8 +9,9 @@ class MainWindow;
 class StartupRead;
 
 // Plugs the connection windows into the main window: the connect dialog Form1 when Timer4
-// fires, the change-port dialog MSCom behind the about box's picture, and the start-up read,
-// which the window keeps and which shows the overview and the wait box while it runs.
+// fires and on "连接模块…", the change-port dialog MSCom behind the about box's picture, and
+// the start-up read, which the window keeps, which shows the overview and the wait box while it
+// runs, and which "重新读取参数" runs again on the open port.
 StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts = ListSerialPorts);
 
 } // namespace mv47

@@ -17,6 +17,8 @@ inline const QString OpenFile = QStringLiteral(u"打开");
 inline const QString SaveFile = QStringLiteral(u"保存");
 inline const QString SaveFileAs = QStringLiteral(u"另存为");
 inline const QString SetAll = QStringLiteral(u"全部设置");
+inline const QString ConnectModule = QStringLiteral(u"连接模块…");
+inline const QString RereadParameters = QStringLiteral(u"重新读取参数");
 inline const QString Exit = QStringLiteral(u"退出");
 inline const QString SetMenu = QStringLiteral(u"设置");
 inline const QString Overview = QStringLiteral(u"参数概况");
@@ -43,6 +45,12 @@ inline const QString ExitQuestion = QStringLiteral(u"是否退出程序？");
 inline const QString PortNotOpen = QStringLiteral(u"警告，未打开串口！");
 inline const QString FactoryResetQuestion = QStringLiteral(u"是否需要将模块恢复出厂设置！");
 inline const QString FactoryResetTitle = QStringLiteral(u"警告！");
+// The open port went away (an adapter pulled out).
+inline QString PortLost(const QString& port, const QString& reason) {
+    return QStringLiteral(
+               u"串口 %1 已断开（%2）。\n请重新插好串口，再用“文件”菜单的“连接模块…”连接。")
+        .arg(port, reason);
+}
 
 // About box
 inline const QString CompanyPrefix = QStringLiteral(u"公司名称： ");
@@ -55,6 +63,7 @@ inline const QString WaitCaption = QStringLiteral(u"提示");
 inline const QString WaitText = QStringLiteral(u"正在准备数据中！\n请稍后……");
 inline const QString StopQuestion = QStringLiteral(u"是否退出自动查询");
 inline const QString StopTitle = QStringLiteral(u"警告!");
+inline const QString WaitProgressName = QStringLiteral(u"进度");
 
 // Parameter overview
 inline const QString VersionFrame = QStringLiteral(u"版本信息");

@@ -121,6 +121,18 @@ void MainWindow::BuildStatusBar() {
         bar->addWidget(panel, index == 2 ? 1 : 0);
         panels_[index] = panel;
     }
+    activity_ = new QLabel(bar);
+    activity_->setObjectName(QStringLiteral("ActivityPanel"));
+    bar->addPermanentWidget(activity_);
+    connect(&services_.session, &LinkSession::ItemInFlight, activity_, &QLabel::setText);
+    connect(&services_.session, &LinkSession::CurrentChanged, activity_, [this] {
+        if (services_.session.Current() == nullptr)
+            activity_->clear();
+    });
+}
+
+QString MainWindow::ActivityText() const {
+    return activity_->text();
 }
 
 void MainWindow::SetPanelText(int panel, const QString& text) {

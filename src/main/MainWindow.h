@@ -31,6 +31,10 @@ struct MainWindowHooks {
     std::function<void()> setAll; // 全部设置
     // Timer4, once, 100 ms after the window has loaded: the connect dialog.
     std::function<void()> startUp;
+    // "连接模块…": the connect dialog, to find the module again at any time.
+    std::function<void()> connectModule;
+    // "重新读取参数": the start-up read again on the open port.
+    std::function<void()> rereadParameters;
     // The about box's picture was clicked (the box is closed): the change-port dialog.
     std::function<void()> openChangePort;
     // Ends the application at once; QCoreApplication::exit(0) unless replaced (tests observe it).
@@ -62,6 +66,8 @@ public:
     // Status bar panels 1..3 (connection, parameter source, maker).
     void SetPanelText(int panel, const QString& text) override;
     QString PanelText(int panel) const override;
+    // What the running job is sending ("正在查询：..."); empty while no job has the link.
+    QString ActivityText() const;
 
     // The overview Form4: built on first use; ShowOverview shows it maximised and refreshed.
     OverviewPage* Overview();
@@ -79,6 +85,8 @@ public:
     void SaveFile() { Run(hooks_.saveFile); }
     void SaveFileAs() { Run(hooks_.saveFileAs); }
     void SetAll() { Run(hooks_.setAll); }
+    void ConnectModule() { Run(hooks_.connectModule); }
+    void RereadParameters() { Run(hooks_.rereadParameters); }
 
     AboutBox* ShowAbout();
     void FactoryReset();
@@ -106,6 +114,7 @@ private:
     ChildWindows* children_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     std::array<QLabel*, 3> panels_{};
+    QLabel* activity_ = nullptr;
     QPointer<WaitBox> waitBox_;
     std::unique_ptr<Timer> startUpTimer_; // Timer4
     std::vector<std::shared_ptr<void>> ownedJobs_;

@@ -57,6 +57,14 @@ void MainWindow::BuildMenus() {
                  QKeySequence(Qt::CTRL | Qt::Key_S));
     QAction* saveFileAs = AddEntry(file, QStringLiteral("sSaveAsFile"),
                                    WithKey(MainTexts::SaveFileAs, 'A'), QKeySequence(Qt::Key_F4));
+    AddSeparator(file, QStringLiteral("sA6"));
+    QAction* connectModule =
+        AddEntry(file, QStringLiteral("sConnect"), WithKey(MainTexts::ConnectModule, 'C'),
+                 QKeySequence(Qt::CTRL | Qt::Key_L));
+    QAction* reread = AddEntry(file, QStringLiteral("sReread"),
+                               WithKey(MainTexts::RereadParameters, 'R'), QKeySequence(Qt::Key_F5));
+    connect(connectModule, &QAction::triggered, this, &MainWindow::ConnectModule);
+    connect(reread, &QAction::triggered, this, &MainWindow::RereadParameters);
     AddSeparator(file, QStringLiteral("sA1"));
     QAction* setAll = AddEntry(file, QStringLiteral("sSetAll"), WithKey(MainTexts::SetAll, 'L'),
                                QKeySequence(Qt::CTRL | Qt::Key_A));

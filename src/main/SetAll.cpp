@@ -1,5 +1,7 @@
 #include "main/SetAll.h"
 
+#include "link/LinkTexts.h"
+#include "link/ParamName.h"
 #include "link/WriteItemSender.h"
 #include "link/WriteList.h"
 #include "main/ChildWindows.h"
@@ -15,7 +17,12 @@ SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
       job_(services, TaskCode::SetAllWrite, Timing,
            {.sendItem = [this](int index) { return SendItem(index); },
             .onDone = [this] { Call(hooks_.hideWaitBox); },
-            .onFailed = [this] { GiveUp(); }}) {}
+            .onFailed = [this] { GiveUp(); },
+            .onAnswered =
+                [this](int written, int count) {
+                    if (hooks_.progress)
+                        hooks_.progress(written, count);
+                }}) {}
 
 namespace {
 
@@ -46,6 +53,8 @@ void SetAll::Run() {
     services_.state.RepowerPending = true;
     job_.Start();
     Call(hooks_.showWaitBox);
+    if (hooks_.progress)
+        hooks_.progress(0, services_.state.ItemCount);
 }
 
 bool SetAll::BuildSetAllList() {
@@ -126,6 +135,8 @@ SettingsPage* SetAll::Page(const QString& formName) const {
 }
 
 bool SetAll::SendItem(int index) {
+    services_.session.ReportItemInFlight(LinkTexts::WritingItem(
+        ParamNameOf(services_.state.WriteIds[index]), index + 1, services_.state.ItemCount));
     if (SendWriteItem(services_, index))
         return true;
     Call(hooks_.hideWaitBox); // the write ends at a value too long for a frame
@@ -134,7 +145,9 @@ bool SetAll::SendItem(int index) {
 
 void SetAll::GiveUp() {
     Call(hooks_.hideWaitBox);
-    services_.prompts.Message(PageTexts::SetFailed);
+    const int index = qBound(0, int(job_.Index()), TableSize - 1);
+    services_.prompts.Message(
+        LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(services_.state.WriteIds[index])));
 }
 
 void SetAll::Call(const std::function<void()>& hook) {

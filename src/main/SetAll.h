@@ -24,6 +24,8 @@ struct SetAllHooks {
     // The wait box Form2, shown while the write runs and hidden when it ends.
     std::function<void()> showWaitBox;
     std::function<void()> hideWaitBox;
+    // `written` of `count` items answered (0 when the write starts).
+    std::function<void(int written, int count)> progress;
 };
 
 // "全部设置": takes every red control of the five settings pages into the store, saves the

@@ -3,10 +3,13 @@
 #include "consoleui/TestConsole.h"
 #include "files/FileCommands.h"
 #include "link/ConnectTexts.h"
+#include "link/ModuleSearch.h"
 #include "main/LinkWiring.h"
+#include "main/MainTexts.h"
 #include "main/MainWindow.h"
 #include "main/OverviewPage.h"
 #include "main/SetAll.h"
+#include "main/WaitBox.h"
 #include "main/WizardFlow.h"
 #include "main/WizardIntroPage.h"
 #include "main/WizardModePage.h"
@@ -112,15 +115,28 @@ void WireSetAll(MainWindow& window, FileCommands& files) {
     hooks.saveParamFile = [&files] { return files.SaveParamFile(); };
     hooks.showWaitBox = [&window] { window.ShowWaitBox(); };
     hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
+    hooks.progress = [&window](int written, int count) {
+        if (WaitBox* box = window.CurrentWaitBox())
+            box->SetProgress(written, count);
+    };
     SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), hooks));
     window.Hooks().setAll = [&setAll] { setAll.Run(); };
 }
 
-// A port that goes away (an unplugged adapter) closes itself; the status bar says so at once,
-// and jobs in flight end through their own watchdogs.
+// A port that goes away (an unplugged adapter) closes itself. The job in flight stops at once
+// (it could only end in a failure message), the status bar says "未连接" and one message tells
+// the user how to get back to the module. A candidate port failing during a search is only
+// skipped: the search goes on.
 void WirePortLoss(MainWindow& window, SerialPort& port) {
-    QObject::connect(&port, &SerialPort::PortLost, &window, [&window] {
+    QObject::connect(&port, &SerialPort::PortLost, &window, [&window](const QString& reason) {
+        ToolServices& services = window.Services();
+        if (dynamic_cast<ModuleSearch*>(services.session.Current()) != nullptr)
+            return;
+        services.session.Cancel();
+        window.HideWaitBox();
         window.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
+        services.prompts.Message(
+            MainTexts::PortLost(QStringLiteral("COM%1").arg(services.link.PortNumber()), reason));
     });
 }
 

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 namespace mv47 {
@@ -29,8 +30,26 @@ WaitBox::WaitBox(const ToolServices& services, QWidget* parent)
     label->setObjectName(QStringLiteral("Label1"));
     label->setFont(SongFont(14.25));
     label->setAlignment(Qt::AlignCenter);
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("ProgressCount"));
+    count_->setAlignment(Qt::AlignCenter);
+    bar_ = new QProgressBar(this);
+    bar_->setObjectName(QStringLiteral("ProgressBar"));
+    bar_->setTextVisible(false);
+    bar_->setAccessibleName(MainTexts::WaitProgressName);
+    count_->setBuddy(bar_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
+    layout->addWidget(count_);
+    layout->addWidget(bar_);
+    SetProgress(0, 0);
+}
+
+void WaitBox::SetProgress(int done, int count) {
+    // The label keeps its room when empty, so the box does not change its layout.
+    count_->setText(count > 0 ? QStringLiteral("%1/%2").arg(done).arg(count) : QStringLiteral(" "));
+    bar_->setRange(0, qMax(count, 1));
+    bar_->setValue(qBound(0, done, qMax(count, 1)));
 }
 
 void WaitBox::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,9 @@
 
 #include <QDialog>
 
+class QLabel;
+class QProgressBar;
+
 namespace mv47 {
 
 // The wait box "提示" (Form2), shown over the main window while the start-up read or Set all
@@ -15,6 +18,9 @@ class WaitBox : public QDialog {
 public:
     explicit WaitBox(const ToolServices& services, QWidget* parent = nullptr);
 
+    // "n/37" under the text, and the bar.
+    void SetProgress(int done, int count);
+
     // Escape counts as a close request.
     void reject() override { close(); }
 
@@ -23,6 +29,8 @@ protected:
 
 private:
     ToolServices services_;
+    QLabel* count_ = nullptr;
+    QProgressBar* bar_ = nullptr;
 };
 
 } // namespace mv47

@@ -4,6 +4,7 @@
 #include "link/ToolServices.h"
 
 #include <QObject>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -13,7 +14,9 @@ namespace mv47 {
 
 // The identity address change in Frame2 "岚蔚服务器信息" of the GPRS channel page: the status
 // line and the three buttons over the identity dialogue, which runs the change. Frame2 is
-// disabled while a command waits for the server; "强制修改" shows from the first conflict on.
+// disabled while a command waits for the server, with the seconds left to the status query
+// counting down beside the buttons; "强制修改" shows from the first conflict on. The status line
+// keeps its height whatever it says, so the buttons never move.
 class IdentityChange : public QObject {
     Q_OBJECT
 public:
@@ -33,14 +36,22 @@ public:
     bool TempFlag() const { return dialogue_.TempFlag(); }
     bool Flag() const { return dialogue_.Flag(); }
     Timer& Timer5() { return dialogue_.Timer5(); }
+    static constexpr std::chrono::milliseconds CountdownStep = 1000ms;
+    Timer& CountdownTimer() { return *countdown_; }
 
 private:
+    void OnWaitingChanged(bool waiting);
+    void OnCountdownStep();
+
     QGroupBox* frame2_;
     QLabel* label15_ = nullptr;
     QPushButton* command4_ = nullptr;
     QPushButton* command5_ = nullptr;
     QPushButton* command6_ = nullptr;
+    QLabel* countdownLabel_ = nullptr;
     IdentityDialogue dialogue_;
+    std::unique_ptr<Timer> countdown_;
+    int secondsLeft_ = 0;
 };
 
 } // namespace mv47

@@ -1,5 +1,7 @@
 #include "pages/SettingsPage.h"
 
+#include "link/LinkTexts.h"
+#include "link/ParamName.h"
 #include "link/WriteItemSender.h"
 #include "pages/ChangeMark.h"
 #include "pages/KeptWindow.h"
@@ -18,14 +20,18 @@ namespace mv47 {
 SettingsPage::SettingsPage(const ToolServices& services, PageDescription description,
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
-      queryJob_(services, description_.queryTask, Timing,
-                {.sendItem = [this](int index) { return SendQueryItem(index); },
-                 .onDone = [this] { FinishQuery(); },
-                 .onFailed = [this] { Notify(description_.queryFailed); }}),
-      writeJob_(services, description_.writeTask, Timing,
-                {.sendItem = [this](int index) { return SendWriteItem(services_, index); },
-                 .onDone = [this] { FinishWrite(); },
-                 .onFailed = [this] { Notify(description_.writeFailed); }}) {
+      queryJob_(
+          services, description_.queryTask, Timing,
+          {.sendItem = [this](int index) { return SendQueryItem(index); },
+           .onDone = [this] { FinishQuery(); },
+           .onFailed =
+               [this] { NotifyFailure(description_.queryFailed, State().QueryIds, queryJob_); }}),
+      writeJob_(
+          services, description_.writeTask, Timing,
+          {.sendItem = [this](int index) { return SendWriteItem(index); },
+           .onDone = [this] { FinishWrite(); },
+           .onFailed =
+               [this] { NotifyFailure(description_.writeFailed, State().WriteIds, writeJob_); }}) {
     setObjectName(description_.objectName);
     setWindowTitle(description_.caption);
 
@@ -35,6 +41,8 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
     QPushButton* setButton = MakePushButton(QStringLiteral("Command3"), PageTexts::SetButton, this);
     QPushButton* queryButton =
         MakePushButton(QStringLiteral("Command2"), PageTexts::QueryButton, this);
+    setButton_ = setButton;
+    queryButton_ = queryButton;
     QPushButton* helpButton =
         MakePushButton(QStringLiteral("Command1"), PageTexts::HelpButton, this);
     buttons->addWidget(setButton);
@@ -44,9 +52,20 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
     connect(setButton, &QPushButton::clicked, this, &SettingsPage::StartWrite);
     connect(queryButton, &QPushButton::clicked, this, &SettingsPage::StartQuery);
     connect(helpButton, &QPushButton::clicked, this, &SettingsPage::ShowHelp);
+    connect(&services_.session, &LinkSession::CurrentChanged, this, &SettingsPage::UpdateButtons);
 }
 
-SettingsPage::~SettingsPage() = default;
+SettingsPage::~SettingsPage() {
+    // The jobs leave the link as they go; the page is no longer there to hear of it.
+    disconnect(&services_.session, nullptr, this, nullptr);
+}
+
+void SettingsPage::UpdateButtons() {
+    const LinkJob* current = services_.session.Current();
+    const bool busy = current == &queryJob_ || current == &writeJob_;
+    setButton_->setEnabled(!busy);
+    queryButton_->setEnabled(!busy);
+}
 
 void SettingsPage::AddContent(QWidget* content) {
     layout_->insertWidget(layout_->count() - 1, content);
@@ -139,8 +158,17 @@ void SettingsPage::ShowHelp() {
 }
 
 bool SettingsPage::SendQueryItem(int index) {
-    services_.link.SendFrame(MakeReadCommand(State().QueryIds[index]));
+    const QString& id = State().QueryIds[index];
+    services_.session.ReportItemInFlight(
+        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, State().ItemCount));
+    services_.link.SendFrame(MakeReadCommand(id));
     return true;
+}
+
+bool SettingsPage::SendWriteItem(int index) {
+    services_.session.ReportItemInFlight(
+        LinkTexts::WritingItem(ParamNameOf(State().WriteIds[index]), index + 1, State().ItemCount));
+    return mv47::SendWriteItem(services_, index);
 }
 
 void SettingsPage::FinishQuery() {
@@ -155,6 +183,11 @@ void SettingsPage::FinishWrite() {
 
 bool SettingsPage::IsBusy() const {
     return queryJob_.IsRunning() || writeJob_.IsRunning();
+}
+
+void SettingsPage::NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job) {
+    const int index = qBound(0, int(job.Index()), TableSize - 1);
+    Notify(LinkTexts::FailedAt(text, ParamNameOf(ids[index])));
 }
 
 void SettingsPage::Notify(const QString& text) {

@@ -116,12 +116,17 @@ protected:
 
 private:
     bool SendQueryItem(int index);
+    bool SendWriteItem(int index);
+    // 设置 and 查询 wait while this page's query or write has the link.
+    void UpdateButtons();
     void FinishQuery(); // every query item answered
     void FinishWrite(); // every write item answered
     void Notify(const QString& text);
     // The write items after the checks; nullopt (the messages shown) when a field fails.
     std::optional<QList<WriteItem>> CheckedWriteItems();
     void TakeWriteItems(const QList<WriteItem>& items);
+    // The failure text, then the parameter of the list that went unanswered.
+    void NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job);
 
     ToolServices services_;
     PageDescription description_;
@@ -131,6 +136,8 @@ private:
     const ItemJob* lastJob_ = &queryJob_;
     QVBoxLayout* layout_ = nullptr;
     Bindings rows_;
+    QPushButton* setButton_ = nullptr;   // Command3
+    QPushButton* queryButton_ = nullptr; // Command2
 };
 
 } // namespace mv47

@@ -3,6 +3,10 @@
 #include "platform/PortNames.h"
 #include "platform/PortSettings.h"
 
+#include <QFile>
+#include <cerrno>
+#include <unistd.h>
+
 namespace mv47 {
 
 namespace {
@@ -23,6 +27,22 @@ bool IsFatal(QSerialPort::SerialPortError error) {
     }
 }
 
+// QSerialPort reports a device the user may not open and a device another program holds (its lock
+// file, or the exclusive mode another program set) alike as PermissionError; the device's own
+// access rights tell the two apart.
+PortOpenError ClassifyOpenError(QSerialPort::SerialPortError error, const QString& devicePath) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+        return PortOpenError::NotFound;
+    case QSerialPort::PermissionError:
+        if (::access(QFile::encodeName(devicePath).constData(), R_OK | W_OK) != 0)
+            return errno == ENOENT ? PortOpenError::NotFound : PortOpenError::NoPermission;
+        return PortOpenError::Busy;
+    default:
+        return PortOpenError::Other;
+    }
+}
+
 } // namespace
 
 QtSerialPort::QtSerialPort(QObject* parent) : SerialPort(parent) {
@@ -39,12 +59,17 @@ QtSerialPort::~QtSerialPort() {
 
 bool QtSerialPort::Open(int portNumber, const QString& settings) {
     Close();
-    const auto parsed = ParsePortSettings(settings);
-    if (!parsed)
-        return false;
     const QString devicePath = DevicePathForPort(portNumber);
-    if (devicePath.isEmpty())
+    SetOpenFailure({PortOpenError::None, devicePath, {}});
+    if (devicePath.isEmpty()) {
+        SetOpenFailure({PortOpenError::NotFound, devicePath, {}});
         return false;
+    }
+    const auto parsed = ParsePortSettings(settings);
+    if (!parsed) {
+        SetOpenFailure({PortOpenError::Other, devicePath, settings});
+        return false;
+    }
     port_.clearError();
     port_.setPortName(devicePath);
     port_.setBaudRate(parsed->baudRate);
@@ -54,7 +79,11 @@ bool QtSerialPort::Open(int portNumber, const QString& settings) {
     port_.setFlowControl(QSerialPort::NoFlowControl);
     // QSerialPort locks the device (lock file and exclusive mode), so a port that another
     // program holds fails here like a missing or forbidden one.
-    return port_.open(QIODevice::ReadWrite);
+    if (port_.open(QIODevice::ReadWrite))
+        return true;
+    SetOpenFailure({ClassifyOpenError(port_.error(), devicePath), devicePath, port_.errorString()});
+    port_.clearError();
+    return false;
 }
 
 void QtSerialPort::Close() {

@@ -6,6 +6,21 @@
 
 namespace mv47 {
 
+// Why a port could not be opened.
+enum class PortOpenError {
+    None,         // it opened
+    NotFound,     // no device behind the number (unplugged, never there)
+    NoPermission, // the user may not open the device
+    Busy,         // another program holds it
+    Other,        // settings the port refuses, or a failure the system does not name
+};
+
+struct PortOpenFailure {
+    PortOpenError error = PortOpenError::None;
+    QString devicePath; // the device behind the number, "" when there is none
+    QString detail;     // the system's own words, for Other
+};
+
 // The one serial port of the tool, opened by its COM number with a settings text such as
 // "9600,N,8,1" (baud digits, parity N/O/E, 8 data bits, 1 or 2 stop bits).
 class SerialPort : public QObject {
@@ -24,9 +39,18 @@ public:
     virtual qint64 BytesWaiting() const = 0;
     virtual QByteArray ReadAll() = 0;
 
+    // Why the last Open failed; error None after an Open that succeeded.
+    const PortOpenFailure& LastOpenFailure() const { return openFailure_; }
+
 Q_SIGNALS:
     void BytesArrived();           // at least one byte is waiting (or may be)
     void PortLost(QString reason); // the device went away or failed; the port is closed now
+
+protected:
+    void SetOpenFailure(PortOpenFailure failure) { openFailure_ = std::move(failure); }
+
+private:
+    PortOpenFailure openFailure_;
 };
 
 } // namespace mv47

@@ -157,11 +157,13 @@ TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataUntilThe
                            u"发送(12:00:00.000)：31 32 33  |123|"_s}));
     EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
 
-    // The adapter is pulled: the status bar says so at once.
+    // The adapter is pulled: the status bar and one message say so at once.
     simulator.Stop();
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return tool.window.PanelText(1) == u"未连接"_s; }, PatienceMs));
-    EXPECT_TRUE(tool.prompts.Messages().isEmpty()) << tool.FirstBox().toStdString();
+    ASSERT_EQ(tool.prompts.Messages().size(), 1);
+    EXPECT_TRUE(tool.prompts.Messages().first().startsWith(u"串口 COM92 已断开"_s))
+        << tool.FirstBox().toStdString();
 }
 
 } // namespace

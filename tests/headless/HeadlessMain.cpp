@@ -1,3 +1,5 @@
+#include "support/TestSettings.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,5 +7,6 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new mv47::test::TestSettingsFolder);
     return RUN_ALL_TESTS();
 }

@@ -4,6 +4,8 @@
 #include "core/StoreSlots.h"
 #include "link/ConnectTexts.h"
 #include "link/LinkLists.h"
+#include "link/LinkTexts.h"
+#include "link/ParamName.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SentFrames.h"
@@ -132,7 +134,8 @@ TEST(ModuleClient, AnUnansweredItemIsTriedFourTimesAsInTheWindows) {
     EXPECT_EQ(tries[3] - tries[0], 3 * (1000 + 10));
     EXPECT_EQ(reads.back().id, u"000451"_s);
     EXPECT_EQ(rig.outcomes, QStringList{u"failed Read %1"_s.arg(tries[3] + 1000)});
-    EXPECT_EQ(rig.prompts.Messages(), QStringList{ConnectTexts::QueryFailed});
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{LinkTexts::FailedAt(ConnectTexts::QueryFailed,
+                                                                      ParamNameOf(u"000451"_s))});
 
     rig.outcomes.clear();
     rig.client.Write({{u"000451"_s, OnText, Slot::SmsSecurity, OnText}});

@@ -63,7 +63,7 @@ TEST_F(ChangePortDialogTest, OpensThePortASecondLaterWithoutProbing) {
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
 }
 
-TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWas) {
+TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWasAndSaysWhy) {
     ChangePort("COM5", "9600", "N,8,1"); // COM5 is listed but cannot be opened
     rig.clock.Advance(5000);
     EXPECT_EQ(rig.port.opens.size(), 1);
@@ -71,7 +71,15 @@ TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWas) {
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::NoLink);
     EXPECT_EQ(rig.panels.PanelText(1), QStringLiteral(u"未连接"));
-    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{QStringLiteral(u"COM5：不存在。")});
+
+    rig.prompts.Clear();
+    rig.line.SetOpenError(5, PortOpenError::NoPermission, "/dev/ttyUSB4");
+    ChangePort("COM5", "9600", "N,8,1");
+    rig.clock.Advance(1000);
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList{QStringLiteral(u"COM5（/dev/ttyUSB4）：没有权限。请将用户加入 dialout "
+                                         u"组（sudo usermod -aG dialout $USER）后重新登录。")});
 }
 
 TEST_F(ChangePortDialogTest, At1200BaudTheQuietIntervalBecomes300Ms) {

@@ -1,9 +1,11 @@
 #include "linkui/ConnectDialog.h"
 #include "ConnectRig.h"
 #include "link/ConnectTexts.h"
+#include "link/LastKnownLink.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -241,6 +243,122 @@ TEST_F(ConnectDialogTest, ConnectWithoutListsReportsTheError) {
     Click("Command1");
     EXPECT_EQ(rig.prompts.Messages().last(), QStringLiteral(u"连接进入出错啦！"));
     EXPECT_FALSE(dialog->Timer1().IsArmed());
+}
+
+TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
+    rig.line.SetModulePort(0);
+    rig.line.SetPresentPorts({3});
+    rig.line.SetOpenError(1, PortOpenError::NoPermission, "/dev/ttyS0");
+    rig.line.SetOpenError(2, PortOpenError::Busy, "/dev/ttyS1");
+    rig.line.SetOpenError(34, PortOpenError::Busy, "/dev/ttyUSB1");
+    rig.line.SetOpenError(66, PortOpenError::NotFound, "/dev/ttyACM1");
+    Make(ConnectRig::Ports({{"COM1", 1, "/dev/ttyS0"},
+                            {"COM2", 2, "/dev/ttyS1"},
+                            {"COM3", 3, "/dev/ttyUSB0"},
+                            {"COM34", 34, "/dev/ttyUSB1"},
+                            {"COM66", 66, "/dev/ttyACM1"}}));
+    Choose(Auto, "9600", Auto);
+    Click("Command1");
+    rig.clock.Advance(31'000);
+
+    const QStringList expected = {
+        ConnectTexts::DetectionFailed,
+        QStringLiteral(u"COM1（/dev/ttyS0）：没有权限。请将用户加入 dialout 组（sudo usermod "
+                       u"-aG dialout $USER）后重新登录。"),
+        QStringLiteral(u"COM2（/dev/ttyS1）：被其他程序占用。"),
+        QStringLiteral(u"COM34（/dev/ttyUSB1）：被其他程序占用。可能是 ModemManager "
+                       u"占用了它（可用 sudo systemctl stop ModemManager 停止）。"),
+        QStringLiteral(u"COM66（/dev/ttyACM1）：不存在。"),
+    };
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{expected.join('\n')});
+}
+
+TEST_F(ConnectDialogTest, SearchShowsTheCandidateInFlightAndCanBeStopped) {
+    rig.line.SetModulePort(0);
+    Make();
+    Choose("COM3", Auto, Auto);
+    Click("Command1");
+    auto* button = dialog->findChild<QPushButton*>("Command1");
+    auto* status = dialog->findChild<QLabel*>("SearchStatus");
+    auto* bar = dialog->findChild<QProgressBar*>("SearchProgress");
+    EXPECT_EQ(button->text(), QStringLiteral(u"停止"));
+    EXPECT_FALSE(Combo("Combo1")->isEnabled());
+
+    rig.clock.Advance(5000);
+    EXPECT_EQ(status->text(), QStringLiteral(u"正在尝试 COM3 1200,E,8,1（5/54）"));
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_EQ(bar->maximum(), 54);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral(u"正在连接，请等待……"));
+    EXPECT_TRUE(rig.link.IsOpen());
+
+    Click("Command1");
+    EXPECT_EQ(button->text(), QStringLiteral(u"连接进入"));
+    EXPECT_TRUE(Combo("Combo1")->isEnabled());
+    EXPECT_FALSE(status->isVisible());
+    EXPECT_FALSE(rig.link.IsOpen());
+    EXPECT_TRUE(dialog->isVisible());
+    rig.clock.Advance(100'000);
+    EXPECT_EQ(rig.port.opens.size(), 5);
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_EQ(detected, 0);
+
+    // The lists are the dialog's again: the next click searches anew.
+    rig.line.SetModulePort(3);
+    Choose("COM3", "9600", "N,8,1");
+    Click("Command1");
+    rig.clock.Advance(1200);
+    EXPECT_EQ(detected, 1);
+}
+
+TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
+    ASSERT_TRUE(rig.module.SetLine({57600, sim::Parity::Even, 8, 2}));
+    Make();
+    Choose(Auto, Auto, Auto);
+    Click("Command1");
+    rig.clock.Advance(60'000);
+    ASSERT_EQ(detected, 1);
+    EXPECT_EQ(rig.port.opens.size(), 48);
+
+    // The next start: the dialog shows the last connection, and with every list on "自动识别"
+    // that candidate comes first, the others in their usual order after it.
+    rig.port.opens.clear();
+    Make(ConnectRig::Ports({{"COM1", 1, {}}, {"COM3", 3, {}}}));
+    EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
+    EXPECT_EQ(Combo("Combo2")->currentText(), "57600");
+    EXPECT_EQ(Combo("Combo3")->currentText(), "E,8,2");
+    Choose(Auto, Auto, Auto);
+    Click("Command1");
+    const auto& list = dialog->CandidateList();
+    ASSERT_EQ(list.size(), 108);
+    EXPECT_EQ(list[0].Text(), "00357600,E,8,2");
+    EXPECT_EQ(list[1].Text(), "0011200,N,8,1");
+    EXPECT_EQ(list[107].Text(), "003115200,E,8,2");
+
+    rig.clock.Advance(1200);
+    EXPECT_EQ(rig.port.opens.size(), 1);
+    EXPECT_EQ(detected, 2);
+}
+
+TEST_F(ConnectDialogTest, PortListFollowsAdaptersWhileShownAndKeepsTheChoice) {
+    QList<PortEntry> ports = {{"COM1", 1, "/dev/ttyS0"}, {"COM3", 3, "/dev/ttyUSB0"}};
+    Make([&ports] { return ports; });
+    Choose("COM3", "9600", "N,8,1");
+
+    ports.append({"COM34", 34, "/dev/ttyUSB1"});
+    rig.clock.Advance(1000);
+    EXPECT_EQ(Combo("Combo1")->count(), 4);
+    EXPECT_EQ(Combo("Combo1")->itemText(2), "COM34");
+    EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
+    EXPECT_EQ(Combo("Combo1")->itemData(2, Qt::ToolTipRole).toString(), "/dev/ttyUSB1");
+
+    ports.removeFirst();
+    rig.clock.Advance(1000);
+    EXPECT_EQ(Combo("Combo1")->count(), 3);
+    EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
+
+    dialog->hide();
+    EXPECT_FALSE(dialog->PortRefreshTimer().IsArmed());
 }
 
 } // namespace

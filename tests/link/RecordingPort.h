@@ -33,6 +33,7 @@ public:
 
     bool Open(int portNumber, const QString& settings) override {
         const bool opened = inner_.Open(portNumber, settings);
+        SetOpenFailure(inner_.LastOpenFailure());
         opens.append({clock_.Now(), portNumber, settings, opened});
         return opened;
     }

@@ -2,6 +2,7 @@
 #include "ConnectRig.h"
 #include "core/StoreSlots.h"
 #include "link/ConnectTexts.h"
+#include "link/ParamName.h"
 #include "linkui/ConnectDialog.h"
 #include "protocol/CommandFrame.h"
 
@@ -110,7 +111,8 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
         EXPECT_EQ(thirdSends[i] - thirdSends[i - 1], WatchdogMs + SenderMs);
     EXPECT_EQ(rig.SentIds().last(), "000451"); // nothing after the give-up
 
-    EXPECT_EQ(rig.prompts.Messages(), QStringList{QStringLiteral(u"查询失败！")});
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList{QStringLiteral(u"查询失败！\n未应答：") + ParamNameOf("000451")});
     EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
     EXPECT_EQ(events.last(), QStringLiteral("%1 hideWaitBox").arg(thirdSends.last() + WatchdogMs));
     EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);

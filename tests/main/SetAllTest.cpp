@@ -1,6 +1,7 @@
 #include "main/SetAll.h"
 #include "MainRig.h"
 #include "core/StoreSlots.h"
+#include "link/ParamName.h"
 #include "main/WaitBox.h"
 #include "pages/AddressModePage.h"
 #include "pages/BasicAppPage.h"
@@ -97,7 +98,8 @@ struct SetAllRig : ServicesRig {
                        ++waitBoxHides;
                        if (waitBox)
                            waitBox->hide();
-                   }}};
+                   },
+                   {}}};
 
     SetAllRig() {
         state.LinkTask = TaskCode::Connected;
@@ -391,7 +393,8 @@ TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
                   SetAll::Timing.watchdog.count() + SetAll::Timing.sender.count());
     ASSERT_TRUE(failedAt);
     EXPECT_EQ(*failedAt, times.back() + SetAll::Timing.watchdog.count());
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({SetFailed}));
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({SetFailed + QStringLiteral(u"\n未应答：") + ParamNameOf("000803")}));
     EXPECT_EQ(Ids(log).count(QStringLiteral("000804")), 0) << "nothing after the failed item";
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_FALSE(rig.waitBox->isVisible());

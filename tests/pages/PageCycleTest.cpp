@@ -1,5 +1,6 @@
 #include "PageRig.h"
 #include "core/StoreSlots.h"
+#include "link/ParamName.h"
 #include "pages/AddressModePage.h"
 #include "pages/BasicAppPage.h"
 #include "pages/ChangeMark.h"
@@ -17,6 +18,10 @@ namespace {
 
 const QString ReadDone = QStringLiteral(u"参数读取完成！");
 const QString ReadFailed = QStringLiteral(u"读取失败！");
+// A failure text names the parameter that went unanswered on its second line.
+QString FailedAt(const QString& text, const QString& id) {
+    return text + QStringLiteral(u"\n未应答：") + ParamNameOf(id);
+}
 
 class PageCycleTest : public ::testing::Test {
 protected:
@@ -86,7 +91,7 @@ TEST_F(PageCycleTest, SilentItemIsSentFourTimesAboutASecondApartThenTheFailedTex
     for (size_t i = 1; i < times.size(); ++i)
         EXPECT_EQ(times[i] - times[i - 1], 1050);
     EXPECT_EQ(Ids(log).count(QStringLiteral("000F0A")), 0);
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({ReadFailed}));
+    EXPECT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F0C")}));
     // The item answered before the failure is taken in; the page is not refreshed.
     EXPECT_EQ(storedAtFailure, QStringList({OffText, QString()}));
     EXPECT_TRUE(Box("Check3")->isChecked());
@@ -99,7 +104,7 @@ TEST_F(PageCycleTest, QueryWithThePortClosedFailsAfterFourTries) {
     Button(page, "Command2")->click();
     const auto log = rig.Run(6000);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({ReadFailed}));
+    EXPECT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
     ASSERT_TRUE(failedAt);
     EXPECT_EQ(*failedAt, 50 + 3 * 1050 + 1000);
 }
@@ -107,7 +112,7 @@ TEST_F(PageCycleTest, QueryWithThePortClosedFailsAfterFourTries) {
 TEST_F(PageCycleTest, EveryAnsweredItemAndEveryCycleStartsTheTryCountAfresh) {
     Button(page, "Command2")->click(); // port closed: this query fails
     rig.Run(6000);
-    ASSERT_EQ(rig.prompts.Messages(), QStringList({ReadFailed}));
+    ASSERT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
     rig.prompts.Clear();
 
     ASSERT_TRUE(rig.OpenPort());
@@ -128,7 +133,7 @@ TEST_F(PageCycleTest, StartingAJobStopsTheJobOfAnotherPage) {
     Button(page, "Command2")->click();
     EXPECT_FALSE(other.IsBusy());
     rig.Run(10000);
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({ReadFailed}));
+    EXPECT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
 }
 
 TEST_F(PageCycleTest, WriteSendsTheListToTheModuleAndSaysDone) {
@@ -157,7 +162,8 @@ TEST_F(PageCycleTest, SilentWriteItemEndsWithTheWriteFailedText) {
     const auto log = rig.Run(8000);
     EXPECT_EQ(TimesOf(log, "000F0A").size(), 4u);
     EXPECT_EQ(Ids(log).count(QStringLiteral("000F0B")), 0);
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"设置失败！")}));
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({FailedAt(QStringLiteral(u"设置失败！"), "000F0A")}));
 }
 
 TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesSilently) {

@@ -8,9 +8,20 @@ SimulatedSerialPort::SimulatedSerialPort(VirtualClock& clock, sim::ModuleModel& 
 bool SimulatedSerialPort::Open(int portNumber, const QString& settings) {
     openAttempts_.append({portNumber, settings});
     Close();
+    SetOpenFailure({});
     const auto line = sim::ParseLineSettings(settings);
-    if (refuseOpen_ || !presentPorts_.contains(portNumber) || !line)
+    if (openErrors_.contains(portNumber)) {
+        SetOpenFailure(openErrors_.value(portNumber));
         return false;
+    }
+    if (!presentPorts_.contains(portNumber)) {
+        SetOpenFailure({PortOpenError::NotFound, {}, {}});
+        return false;
+    }
+    if (refuseOpen_ || !line) {
+        SetOpenFailure({PortOpenError::Other, {}, {}});
+        return false;
+    }
     open_ = true;
     ++opening_;
     line_ = *line;

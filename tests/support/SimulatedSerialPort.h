@@ -5,6 +5,7 @@
 #include "platform/SerialPort.h"
 #include "support/VirtualClock.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <memory>
@@ -36,8 +37,12 @@ public:
     QList<int> PresentPorts() const { return presentPorts_; }
     void SetModulePort(int portNumber) { modulePort_ = portNumber; } // 0: no module anywhere
     void SetRefuseOpen(bool refuse) { refuseOpen_ = refuse; }        // every Open fails
-    void SetFailWrites(bool fail) { failWrites_ = fail; }            // Write reports failure
-    void SetLineDelayMs(int ms) { lineDelayMs_ = ms; }               // default 5
+    // Opening this port fails as the system would report it (a port not present: NotFound).
+    void SetOpenError(int portNumber, PortOpenError error, const QString& devicePath) {
+        openErrors_[portNumber] = {error, devicePath, {}};
+    }
+    void SetFailWrites(bool fail) { failWrites_ = fail; } // Write reports failure
+    void SetLineDelayMs(int ms) { lineDelayMs_ = ms; }    // default 5
     // Every reply chunk arrives in pieces of `pieceSize` bytes, `gapMs` apart (0: whole).
     void SetPieces(int pieceSize, int gapMs);
 
@@ -66,6 +71,7 @@ private:
     QList<int> presentPorts_{1};
     int modulePort_ = 1;
     bool refuseOpen_ = false;
+    QHash<int, PortOpenFailure> openErrors_;
     bool failWrites_ = false;
     int lineDelayMs_ = 5;
     int pieceSize_ = 0;

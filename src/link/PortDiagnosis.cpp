@@ -1,0 +1,71 @@
+#include "link/PortDiagnosis.h"
+
+#include "link/ConnectTexts.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace mv47 {
+
+namespace {
+
+// USB serial adapters and modems, which ModemManager probes and may keep open.
+bool IsUsbSerialDevice(const QString& devicePath) {
+    static const QRegularExpression usb(QStringLiteral(R"(/tty(USB|ACM)\d+$)"));
+    return usb.match(devicePath).hasMatch();
+}
+
+QString ReasonText(const PortOpenFailure& failure) {
+    switch (failure.error) {
+    case PortOpenError::NoPermission:
+        return ConnectTexts::NoPermission;
+    case PortOpenError::Busy:
+        return IsUsbSerialDevice(failure.devicePath)
+                   ? ConnectTexts::PortBusy + ConnectTexts::ModemManagerHint
+                   : ConnectTexts::PortBusy;
+    case PortOpenError::NotFound:
+        return ConnectTexts::PortMissing;
+    case PortOpenError::None:
+    case PortOpenError::Other:
+        break;
+    }
+    return ConnectTexts::PortOpenFailed(failure.detail);
+}
+
+} // namespace
+
+QString PortFailureLine(int portNumber, const PortOpenFailure& failure) {
+    QString line = QStringLiteral("COM%1").arg(portNumber);
+    if (!failure.devicePath.isEmpty())
+        line += QStringLiteral(u"（%1）").arg(failure.devicePath);
+    return line + QStringLiteral(u"：") + ReasonText(failure);
+}
+
+void OpenFailureLog::Clear() {
+    entries_.clear();
+}
+
+void OpenFailureLog::Note(int portNumber, bool opened, const PortOpenFailure& failure) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [portNumber](const Entry& e) { return e.portNumber == portNumber; });
+    if (it == entries_.end()) {
+        entries_.append({portNumber, false, {}});
+        it = entries_.end() - 1;
+    }
+    if (opened)
+        it->everOpened = true;
+    else
+        it->failure = failure;
+}
+
+QStringList OpenFailureLog::Lines() const {
+    QStringList lines;
+    for (const Entry& entry : entries_) {
+        // Port 0 is the empty entry of a machine without serial ports: there is nothing to name.
+        if (!entry.everOpened && entry.portNumber != 0)
+            lines << PortFailureLine(entry.portNumber, entry.failure);
+    }
+    return lines;
+}
+
+} // namespace mv47
