@@ -4,6 +4,7 @@
 #include "ToolDriving.h"
 #include "core/SharedState.h"
 #include "core/StoreSlots.h"
+#include "link/LastKnownLink.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "linkui/ChangePortDialog.h"
@@ -31,6 +32,7 @@ constexpr int PatienceMs = 30000;
 // COM numbers in the nineties are aliases in each test's own port folder.
 constexpr int ReadFlowCom = 91;
 constexpr int ConsoleFlowCom = 92;
+constexpr int KnownLinkFlowCom = 93;
 
 // The tool as the application builds it, with scripted boxes that never block.
 struct RealTool {
@@ -108,6 +110,30 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数查询完成！"_s});
     EXPECT_EQ(Shown(*page, u"Combo1"_s), u"GPRS透明固定"_s);
     EXPECT_EQ(TextOf(*page, u"Text4"_s), u"1234"_s);
+}
+
+TEST(ToolOnSimulator, AModuleAtItsLastKnownSettingsIsFoundInOneAttempt) {
+    PortFolder ports;
+    ASSERT_TRUE(ports.IsValid());
+    SimulatorProcess simulator(ports.Path(), KnownLinkFlowCom,
+                               {u"--baud"_s, u"57600"_s, u"--format"_s, u"E,8,2"_s});
+    ASSERT_TRUE(simulator.WaitUntilReady()) << simulator.Failure().toStdString();
+    SaveLastKnownLink(KnownLinkOf(u"COM93"_s, u"57600,E,8,2"_s));
+
+    RealTool tool;
+    ConnectDialog* dialog = tool.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(*dialog, u"Combo1"_s), u"COM93"_s);
+    EXPECT_EQ(Shown(*dialog, u"Combo2"_s), u"57600"_s);
+    EXPECT_EQ(Shown(*dialog, u"Combo3"_s), u"E,8,2"_s);
+    // Wherever it stands in the lists, the last connection is tried first.
+    for (const QString& list : {u"Combo1"_s, u"Combo2"_s, u"Combo3"_s})
+        Choose(*dialog, list, u"自动识别"_s);
+    Click(*dialog, u"Command1"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, PatienceMs))
+        << "the module was not found";
+    EXPECT_EQ(dialog->CandidateIndex(), 1);
+    EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM93 57600,E,8,2"_s);
 }
 
 TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataUntilTheModuleGoes) {

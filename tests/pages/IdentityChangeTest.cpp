@@ -3,6 +3,7 @@
 #include "link/IdentityTexts.h"
 #include "pages/GprsChannelPage.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -105,6 +106,31 @@ TEST_F(IdentityChangeTest, ApplicationWaitsTenSecondsWithTheFrameDisabledThenQue
     EXPECT_EQ(Status(), QString());
     Wait(200);
     EXPECT_EQ(Status(), Texts::StatusApplying);
+}
+
+TEST_F(IdentityChangeTest, WaitCountsDownAndTheButtonsStayWhereTheyAre) {
+    page.resize(640, 480);
+    page.show();
+    page.IdentityFrame()->show();
+    QCoreApplication::processEvents();
+    const QPoint applyAt = Control(page, "Command4")->mapTo(&page, QPoint());
+    const auto countdown = [this] {
+        return page.findChild<QLabel*>(QStringLiteral("Countdown"))->text();
+    };
+    EXPECT_EQ(countdown(), QString());
+
+    Click("Command4");
+    EXPECT_EQ(countdown(), QStringLiteral(u"10 秒后查询状态"));
+    Wait(3000);
+    EXPECT_EQ(countdown(), QStringLiteral(u"7 秒后查询状态"));
+    QCoreApplication::processEvents(); // layouts settle
+    EXPECT_EQ(Control(page, "Command4")->mapTo(&page, QPoint()), applyAt);
+
+    Wait(IdentityDialogue::StatusWait.count() - 3000 + 200);
+    EXPECT_EQ(countdown(), QString());
+    EXPECT_EQ(Status(), Texts::StatusApplying);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Control(page, "Command4")->mapTo(&page, QPoint()), applyAt);
 }
 
 // A whole change against the module: the grant asks for the address, the submission waits ten
