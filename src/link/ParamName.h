@@ -4,7 +4,8 @@
 
 namespace mv47 {
 
-// How messages and the status bar name a parameter of the module, by its identifier.
+// How messages, the status bar and mv47ctl name a parameter of the module: the name its window
+// gives it ("心跳时间"), or its identifier when no window shows it.
 QString ParamNameOf(const QString& id);
 
 } // namespace mv47
