@@ -3,6 +3,7 @@
 #include "BenchSimulator.h"
 #include "TimedSerialPort.h"
 #include "consoleui/TestConsole.h"
+#include "ctl/CtlPrompts.h"
 #include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
@@ -20,25 +21,6 @@
 
 namespace mv47::bench {
 
-namespace {
-
-class NoPrompts : public UserPrompts {
-public:
-    void Message(const QString&, const QString&) override {}
-    bool Question(const QString&, const QString&) override { return true; }
-    std::optional<QString> Input(const QString&, const QString&) override { return {}; }
-    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QString> SaveFile(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString TimeOfDay() override { return {}; }
-    QTime CurrentTime() override { return QTime::currentTime(); }
-};
-
-} // namespace
-
 void ConsoleFigures(const QString& portFolder, const std::function<void(const QString&)>& print) {
     BenchSimulator module(portFolder, 45, {"--data-mode"});
     if (!module.Ready())
@@ -50,7 +32,7 @@ void ConsoleFigures(const QString& portFolder, const std::function<void(const QS
     QtTimerFactory timers;
     QtSerialPort port;
     TimedSerialPort timed(port);
-    NoPrompts prompts;
+    ctl::CtlPrompts prompts;
     ResponseParser parser(state);
     SerialLink link(state, timed, timers, prompts, parser);
     LinkSession session(state, parser);

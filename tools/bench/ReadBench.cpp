@@ -1,6 +1,7 @@
 #include "ReadBench.h"
 
 #include "TimedSerialPort.h"
+#include "ctl/CtlPrompts.h"
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "link/ModuleClient.h"
@@ -17,23 +18,6 @@
 namespace mv47::bench {
 
 namespace {
-
-// Messages a job would show; a benchmark only notes that there were some.
-class SilentPrompts : public UserPrompts {
-public:
-    void Message(const QString&, const QString&) override { ++messages; }
-    bool Question(const QString&, const QString&) override { return false; }
-    std::optional<QString> Input(const QString&, const QString&) override { return {}; }
-    std::optional<QString> OpenFile(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    std::optional<QString> SaveFile(const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString TimeOfDay() override { return {}; }
-    QTime CurrentTime() override { return QTime::currentTime(); }
-    int messages = 0;
-};
 
 double CpuMs() {
     rusage usage{};
@@ -53,7 +37,7 @@ struct BenchLink {
     QtTimerFactory timers;
     QtSerialPort port;
     TimedSerialPort timed{port};
-    SilentPrompts prompts;
+    ctl::CtlPrompts prompts;
     ModuleClient client{timers, timed, prompts};
 
     // Runs the event loop until the client reports an end of `job`; false on failure.
