@@ -63,7 +63,8 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     grid->addWidget(label5, 4, 2);
     grid->addWidget(text3_, 4, 3);
     grid->addWidget(label6, 5, 0);
-    grid->addWidget(text4_, 5, 1, 1, 3); // the wide box
+    grid->addWidget(text4_, 5, 1, 1, 4); // the domain takes the whole row
+    grid->setColumnStretch(4, 1);        // the room the other boxes leave
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(grid);
     layout->addStretch();

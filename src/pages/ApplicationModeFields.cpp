@@ -103,6 +103,7 @@ ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWi
     grid->addWidget(c.startPosition, 3, 1);
     grid->addWidget(label6, 4, 0);
     grid->addWidget(c.groupMaximum, 4, 1);
+    grid->setColumnStretch(2, 1); // the room the boxes leave
 
     const ModeFieldGroups groups{{label2, c.targetAddress},
                                  {label3, c.addressType, label4, c.addressLength, label5,

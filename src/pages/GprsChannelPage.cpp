@@ -34,8 +34,10 @@ void KeepDomainNonEmpty(QLineEdit* domain) {
         domain->setText(QStringLiteral(" "));
 }
 
-// The grid columns: caption, box, caption, box, caption, box.
+// The grid columns: caption, box, caption, box, caption, box; then one more that takes the room
+// left, so every box keeps its own width next to its caption and only the domains reach into it.
 constexpr int Columns = 6;
+constexpr int WholeRow = Columns + 1;
 
 } // namespace
 
@@ -44,6 +46,7 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     auto* frame = new QGroupBox(Texts::Frame, this);
     frame->setObjectName(QStringLiteral("Frame1"));
     auto* grid = new QGridLayout(frame);
+    grid->setColumnStretch(Columns, 1);
 
     const auto edit = [frame](const char* name) {
         return MakeCentredEdit(QLatin1String(name), frame);
@@ -97,16 +100,16 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     text11_->setMaxLength(MaxDomainChars);
     serverRows_ << place(text7_, Texts::MainServerIp, 5, 0)
                 << place(text6_, Texts::MainServerPort, 5, 2)
-                << place(text10_, Texts::MainDomain, 6, 0, Columns - 1)
+                << place(text10_, Texts::MainDomain, 6, 0, WholeRow - 1)
                 << place(text9_, Texts::BackupServerIp, 7, 0)
                 << place(text8_, Texts::BackupServerPort, 7, 2)
-                << place(text11_, Texts::BackupDomain, 8, 0, Columns - 1);
+                << place(text11_, Texts::BackupDomain, 8, 0, WholeRow - 1);
 
     // Frame2 lies over the server rows; it shows only with a public server, when they are hidden.
     frame2_ = new QGroupBox(Texts::IdentityFrame, frame);
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame2_->setAutoFillBackground(true);
-    grid->addWidget(frame2_, 5, 0, 4, Columns);
+    grid->addWidget(frame2_, 5, 0, 4, WholeRow);
     identity_ = new IdentityChange(services, frame2_);
     grid->setRowStretch(9, 1);
     AddContent(frame);

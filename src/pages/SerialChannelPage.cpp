@@ -45,6 +45,7 @@ SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* pare
     grid->addWidget(label5_, 4, 2);
     grid->addWidget(text1_, 4, 3);
     grid->setRowStretch(5, 1);
+    grid->setColumnStretch(4, 1); // the room the boxes leave
     AddContent(frame);
 
     Bind({Slot::SerialSetting, SerialSettingForm(combo2_, combo3_), Texts::BaudRate});

@@ -61,6 +61,7 @@ SmsChannelPage::SmsChannelPage(const ToolServices& services, QWidget* parent)
     grid->addWidget(label4, 3, 2);
     grid->addWidget(digitsSent_, 4, 1, 1, 2);
     grid->setRowStretch(5, 1);
+    grid->setColumnStretch(3, 1); // the room the boxes leave
     AddContent(frame);
     patternFields_ = {label1, text6_, label2, text1_, label3, text2_, label4, digitsSent_};
 

@@ -4,6 +4,7 @@
 
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
+#include "pages/FittedWidth.h"
 #include "pages/GroupNumber.h"
 #include "pages/GroupNumberBox.h"
 #include "pages/PageTexts.h"
@@ -34,8 +35,10 @@ void AcceptTyping(QLineEdit* box, const QString& pattern) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
 }
 
-QString DigitsUpTo(int count) {
-    return QStringLiteral("[0-9]{0,%1}").arg(count);
+// Up to `count` digits, in a box just wide enough for them.
+void AcceptDigits(QLineEdit* box, int count) {
+    AcceptTyping(box, QStringLiteral("[0-9]{0,%1}").arg(count));
+    FitWidthToShape(box, QString(count, u'0'));
 }
 
 QString OnOff(bool on) {
@@ -235,12 +238,15 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) 
     const ParamSpec& param = *FindParamBySlot(slot);
     if (!range)
         range = EncodingRange(param);
-    if (range)
-        AcceptTyping(box, DigitsUpTo(int(QString::number(range->maximum).size())));
-    else if (param.kind == ValueKind::DottedAddress)
+    if (range) {
+        AcceptDigits(box, int(QString::number(range->maximum).size()));
+    } else if (param.kind == ValueKind::DottedAddress) {
         AcceptTyping(box, QStringLiteral("(%1\\.){0,3}%1?").arg(AddressPart));
-    else if (param.kind == ValueKind::Phone)
-        AcceptTyping(box, DigitsUpTo(PhoneDigits));
+        FitWidthToShape(box, QStringLiteral("000.000.000.000"));
+    } else if (param.kind == ValueKind::Phone) {
+        AcceptDigits(box, PhoneDigits);
+    }
+    // Any other text keeps the width its row gives it.
 }
 
 std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot, std::optional<ValueRange> range) {
@@ -270,12 +276,13 @@ std::unique_ptr<ValueForm> ServerTypeForm(QRadioButton* own, QRadioButton* publi
 }
 
 std::unique_ptr<ValueForm> GroupNumberForm(QLineEdit* box, UserPrompts& prompts) {
-    AcceptTyping(box, DigitsUpTo(int(QString::number(MaxGroupNumber).size())));
+    AcceptDigits(box, int(QString::number(MaxGroupNumber).size()));
     return std::make_unique<GroupNumberBox>(box, prompts);
 }
 
 std::unique_ptr<ValueForm> IdentificationContentForm(QLineEdit* box) {
     AcceptTyping(box, QStringLiteral("[0-9A-Fa-f]{0,%1}").arg(MaxContentDigits));
+    FitWidthToShape(box, QString(MaxContentDigits, u'F'));
     return std::make_unique<ContentBox>(box);
 }
 

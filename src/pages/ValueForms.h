@@ -13,11 +13,13 @@ namespace mv47 {
 class CodeTable;
 
 // The value forms of the settings pages' binding rows. Each constructor also constrains typing
-// where the parameter allows it (digits only up to the range's length, dotted addresses, hex).
+// where the parameter allows it (digits only up to the range's length, dotted addresses, hex)
+// and keeps such a box just wide enough for the longest text it takes.
 
 // Constrains typing in a box of `slot`'s parameter: digits up to the length of the range's top
-// (the encoding's range when none is given), a dotted address, eleven phone digits. Texts set by
-// code are not checked.
+// (the encoding's range when none is given), a dotted address, eleven phone digits; such a box
+// is kept just wide enough for them. Texts set by code are not checked. A free text box keeps
+// its width.
 void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range = std::nullopt);
 
 // A text box holding the store text as it is: a number, a dotted address, a phone number, a text.
