@@ -8,7 +8,8 @@ namespace mv47 {
 RepeatedSend::RepeatedSend(const SendExtras& controls, const ToolServices& services,
                            std::function<bool()> send, QObject* parent)
     : QObject(parent), controls_(controls), services_(services), send_(std::move(send)),
-      timer_(services_.timers.CreateTimer(std::chrono::milliseconds(RepeatDefaultMs), [this] { OnTimer(); })) {
+      timer_(services_.timers.CreateTimer(std::chrono::milliseconds(RepeatDefaultMs),
+                                          [this] { OnTimer(); })) {
     connect(controls_.repeat, &QCheckBox::toggled, this, &RepeatedSend::OnToggled);
     connect(&services_.link.Port(), &SerialPort::PortLost, this, &RepeatedSend::Stop);
 }

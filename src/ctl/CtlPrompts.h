@@ -14,6 +14,7 @@ class CtlPrompts : public UserPrompts {
 public:
     void Message(const QString& text, const QString& = {}) override { messages << text; }
     bool Question(const QString&, const QString& = {}) override { return false; }
+    bool WarningQuestion(const QString&, const QString& = {}) override { return false; }
     std::optional<QString> Input(const QString&, const QString& = {}) override {
         return std::nullopt;
     }

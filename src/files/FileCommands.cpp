@@ -82,12 +82,13 @@ void FileCommands::Open() {
     ShowSourcePanel();
 }
 
-void FileCommands::Save() {
+bool FileCommands::Save() {
     if (!HasUsablePath(state_) &&
         !ChooseCurrentFile(Dialog::Save, FileTexts::SaveTitle, DefaultFileName(state_)))
-        return;
-    SaveParamFile();
+        return false;
+    const bool saved = SaveParamFile();
     ShowSourcePanel();
+    return saved;
 }
 
 void FileCommands::SaveAs() {

@@ -50,7 +50,7 @@ public:
 
     void New();    // "新建": chooses the current file; writes nothing
     void Open();   // "打开": chooses the current file, loads it, refreshes every view
-    void Save();   // "保存": saves, first choosing a file when there is none
+    bool Save();   // "保存": saves, first choosing a file when there is none; true when saved
     void SaveAs(); // "另存为": chooses a file and saves into it
 
     // See ParamFile.h; these run Open and Save As when there is no current file.

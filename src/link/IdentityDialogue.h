@@ -9,6 +9,10 @@
 
 namespace mv47 {
 
+namespace test {
+struct PageProbe;
+} // namespace test
+
 // The identity address change through the maker's server, without its widgets. The module
 // applies to the server for a change; ten seconds later the tool asks for the status; once the
 // server grants the application the user enters the new address, which is submitted and again
@@ -36,11 +40,6 @@ public:
     // Asks for the new address and submits it.
     void ABaa();
 
-    qint32 TempAdd() const { return tempAdd_; } // the address entered last; 0 before any
-    bool TempFlag() const { return tempFlag_; } // the current application is granted
-    bool Flag() const { return flag_; }         // the next grant asks for the address
-    Timer& Timer5() { return *timer5_; }
-
 Q_SIGNALS:
     void StatusLineChanged(const QString& text);
     // True while a command waits for the server (the buttons are not usable then).
@@ -56,11 +55,12 @@ private:
     void SendAndWait(const CommandFrame& frame, const QString& waitingText);
     void OnTimer5();
 
+    friend struct test::PageProbe;
     ToolServices services_;
     std::unique_ptr<Timer> timer5_;
-    qint32 tempAdd_ = 0;
-    bool tempFlag_ = false;
-    bool flag_ = false;
+    qint32 tempAdd_ = 0;    // TempAdd: the address entered last; 0 before any
+    bool tempFlag_ = false; // TempFlag: the current application is granted
+    bool flag_ = false;     // Flag: the next grant asks for the address
 };
 
 } // namespace mv47

@@ -22,7 +22,8 @@ public:
     bool IsCurrent() const;
 
 protected:
-    LinkSession& Session() const { return session_; }
+    // For a job that serves the link under whatever task it finds (the factory reset).
+    void AdoptTask(qint16 task) { task_ = task; }
     // The job has reported its outcome (or ended at an item it could not send): it leaves the
     // link; the task code stays, so late answers still update the store.
     void Finish();

@@ -6,6 +6,17 @@ namespace mv47::LinkTexts {
 
 inline const QString SendFailed = QStringLiteral(u"请打开串口，再发送数据！");
 
+// A query without an open port.
+inline const QString PortClosed = QStringLiteral(u"串口未打开！");
+
+// A write without an open port: the values went into the store and, with a current parameter
+// file, into that file.
+inline const QString SavedToFileOnly = QStringLiteral(u"未连接模块，参数只保存到参数文件中！");
+inline const QString SavedLocallyOnly = QStringLiteral(u"未连接模块，参数只保存在本机中！");
+inline const QString& OfflineWriteNotice(bool savedToFile) {
+    return savedToFile ? SavedToFileOnly : SavedLocallyOnly;
+}
+
 // A write item whose command would not fit in one frame.
 inline QString ValueTooLong(const QString& paramId) {
     return QStringLiteral(u"参数%1的值过长，无法发送！").arg(paramId);

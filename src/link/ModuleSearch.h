@@ -13,6 +13,10 @@
 
 namespace mv47 {
 
+namespace test {
+struct LinkProbe;
+} // namespace test
+
 // Auto-detection: tries one candidate (port and line settings) per second with the probe, a read
 // of ParamIdList(1), until the module answers. It is the link's job under the auto-detect task;
 // once the last candidate has had its second, the search is over and a late answer to a probe
@@ -33,8 +37,6 @@ public:
     bool IsRunning() const { return IsCurrent(); }
 
     const QList<LinkCandidate>& Candidates() const { return candidates_; } // CandidateList
-    int NextIndex() const { return nextIndex_; }                           // CandidateIndex
-    Timer& AttemptTimer() { return *attemptTimer_; }
     // One line per port that this search could not open, saying why.
     QStringList OpenFailureLines() const { return openFailures_.Lines(); }
 
@@ -47,15 +49,16 @@ Q_SIGNALS:
     void Failed();
 
 private:
+    friend struct test::LinkProbe;
     void OnStarted() override;
     void OnHalted() override;
     void OnProbeAnswered() override;
     void OnAttempt();
 
     ToolServices services_;
-    std::unique_ptr<Timer> attemptTimer_;
-    QList<LinkCandidate> candidates_;
-    int nextIndex_ = 0;
+    std::unique_ptr<Timer> attemptTimer_; // Timer1
+    QList<LinkCandidate> candidates_;     // CandidateList
+    int nextIndex_ = 0;                   // CandidateIndex
     OpenFailureLog openFailures_;
 };
 

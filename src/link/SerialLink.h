@@ -39,10 +39,11 @@ public:
     // Data of the test console, which is not a command frame.
     void SendBytes(const QByteArray& bytes);
 
+    Timer& QuietTimer() { return *quietTimer_; }
+
     // Quiet time after the last byte before a frame is parsed: 300 ms at 1200 baud, 200 ms at
     // 2400, 100 ms otherwise.
     static std::chrono::milliseconds QuietIntervalFor(const QString& settings);
-    Timer& QuietTimer() { return *quietTimer_; }
 
 private:
     void OnBytesArrived();

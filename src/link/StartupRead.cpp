@@ -61,7 +61,7 @@ void StartupRead::OnDone() {
 void StartupRead::OnFailed() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
     services_.prompts.Message(LinkTexts::FailedAt(
-        ConnectTexts::QueryFailed, ParamNameOf(services_.state.ParamIdList[AutoRead()])));
+        ConnectTexts::QueryFailed, ParamNameOf(services_.state.ParamIdList[job_.Index() + 1])));
     Call(hooks_.failed);
 }
 

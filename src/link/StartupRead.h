@@ -10,6 +10,10 @@
 
 namespace mv47 {
 
+namespace test {
+struct LinkProbe;
+} // namespace test
+
 // What the start-up read tells its owner (the main window shows the overview and the wait box).
 struct StartupReadHooks {
     std::function<void()> started;                     // the first item is about to go out
@@ -40,13 +44,8 @@ public:
     // Starts the read now: LinkTask 1, item 1.
     void CheckMV47();
 
-    qint16 AutoRead() const { return qint16(job_.Index() + 1); } // the ParamIdList index in flight
-    quint8 AutoCount() const { return job_.Count(); }
-    Timer& Timer2() { return job_.WatchdogTimer(); }
-    Timer& Timer3() { return job_.SenderTimer(); }
-    Timer& Timer5() { return *starter_; }
-
 private:
+    friend struct test::LinkProbe;
     bool SendItem(int index);
     void OnDone();
     void OnFailed();
@@ -56,7 +55,7 @@ private:
     ToolServices& services_;
     StatusPanels& panels_;
     StartupReadHooks hooks_;
-    ItemJob job_;
+    ItemJob job_;                    // Timer3 sends, Timer2 watches; AutoRead is its index + 1
     std::unique_ptr<Timer> starter_; // Timer5
 };
 

@@ -20,8 +20,6 @@ public:
 
     void ChangePortClicked(); // Command1 "更改串口"
 
-    Timer& Timer1() override { return *timer1_; }
-
 private:
     void OnAttemptTimer();
 

@@ -11,6 +11,10 @@ class QPushButton;
 
 namespace mv47 {
 
+namespace test {
+struct LinkProbe;
+} // namespace test
+
 // What the connect dialog asks of the main window.
 struct ConnectDialogHooks {
     std::function<void()> onDetected;     // the module answered: start the start-up read
@@ -42,10 +46,6 @@ public:
     void OpenAgain();
     bool IsSearching() const { return search_.IsRunning(); }
 
-    const QList<LinkCandidate>& CandidateList() const { return search_.Candidates(); }
-    int CandidateIndex() const { return search_.NextIndex(); }
-    Timer& Timer1() override { return search_.AttemptTimer(); }
-
     // Esc and the close box ask "是否退出程序？"; the dialog never closes itself.
     void reject() override;
 
@@ -54,6 +54,7 @@ protected:
     bool MayRefreshPorts() const override { return !IsSearching(); }
 
 private:
+    friend struct test::LinkProbe;
     void StartSearch();
     void StopSearch();
     void OnAttempting(int index, int count, const LinkCandidate& candidate);
@@ -63,7 +64,7 @@ private:
     void AskToQuit();
 
     ConnectDialogHooks hooks_;
-    ModuleSearch search_;
+    ModuleSearch search_;                  // Timer1, CandidateList, CandidateIndex
     QPushButton* connectButton_ = nullptr; // Command1
     QLabel* searchStatus_ = nullptr;
     QProgressBar* searchProgress_ = nullptr;

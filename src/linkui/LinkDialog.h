@@ -16,6 +16,10 @@ class QVBoxLayout;
 
 namespace mv47 {
 
+namespace test {
+struct LinkProbe;
+} // namespace test
+
 // What the connect dialog (Form1) and the change-port dialog (MSCom) share: the port, baud
 // rate and format combos and the candidate list built from them. Each dialog has its attempt
 // timer Timer1, which fires one second after the click. While a dialog is shown its port list
@@ -27,12 +31,6 @@ public:
     static constexpr std::chrono::milliseconds PortRefreshInterval = 1000ms;
 
     ~LinkDialog() override;
-
-    const LinkLists& Lists() const { return lists_; }
-    virtual Timer& Timer1() = 0;
-    Timer& PortRefreshTimer() { return *portRefresh_; }
-    // Reads the machine's ports again and updates the port list.
-    void RefreshPorts();
 
 protected:
     enum class AutoDetectEntries { Offered, LeftOut };
@@ -64,6 +62,9 @@ protected:
     StatusPanels& panels_;
 
 private:
+    friend struct test::LinkProbe;
+    // Reads the machine's ports again and updates the port list.
+    void RefreshPorts();
     void LoadLists(AutoDetectEntries autoDetect);
     void FillPortCombo(const QString& selected);
     void ComputeTries();

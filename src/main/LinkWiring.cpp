@@ -34,6 +34,8 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
     read.Hooks().failed = [&window] { window.HideWaitBox(); };
     // The values read before the stop are shown.
     read.Hooks().stopped = showOverviewRefreshed;
+    // After a factory reset no value on screen may be the module's old one.
+    window.Hooks().readAfterReset = [&read] { read.CheckMV47(); };
 
     // One connect dialog serves the start and every later "连接模块…"; it hides itself when done.
     const auto connectDialog = [&window, &read, listPorts] {

@@ -7,7 +7,6 @@
 #include "main/OverviewPage.h"
 #include "main/WaitBox.h"
 #include "main/WindowFit.h"
-#include "protocol/CommandFrame.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -22,8 +21,8 @@ namespace mv47 {
 
 namespace {
 constexpr std::chrono::milliseconds StartUpDelay = 100ms; // Timer4
-constexpr QSize WindowSize(792, 600);          // 11880 x 9000 twips
-constexpr int PanelWidths[] = {240, 213, 320}; // 3600, 3200, 4800 twips
+constexpr QSize WindowSize(792, 600);                     // 11880 x 9000 twips
+constexpr int PanelWidths[] = {240, 213, 320};            // 3600, 3200, 4800 twips
 constexpr int PanelMinimumWidth = 48;
 
 // A status bar panel at its designed width that yields on a narrow screen, so the status bar
@@ -51,7 +50,7 @@ private:
 
 MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), mdiArea_(new QMdiArea(this)),
-      children_(new ChildWindows(*mdiArea_, this)) {
+      children_(new ChildWindows(*mdiArea_, this)), reset_(services) {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(MainTexts::WindowCaption);
     setWindowIcon(ApplicationIcon());
@@ -70,6 +69,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
         Run(hooks_.startUp);
     });
     startUpTimer_->Arm();
+    connect(&reset_, &ModuleReset::Confirmed, this, [this] { Run(hooks_.readAfterReset); });
 }
 
 MainWindow::~MainWindow() {
@@ -97,6 +97,11 @@ void MainWindow::showEvent(QShowEvent* event) {
         fitted_ = true;
         FitToScreen(minimumSizeHint());
     }
+}
+
+bool MainWindow::SaveFile() {
+    const auto save = hooks_.saveFile; // the hook may be replaced while it runs
+    return save && save();
 }
 
 void MainWindow::Run(const std::function<void()>& hook) {
@@ -196,10 +201,10 @@ void MainWindow::FactoryReset() {
         services_.prompts.Message(MainTexts::PortNotOpen);
         return;
     }
-    if (!services_.prompts.Question(MainTexts::FactoryResetQuestion, MainTexts::FactoryResetTitle))
+    if (!services_.prompts.WarningQuestion(MainTexts::FactoryResetQuestion,
+                                           MainTexts::FactoryResetTitle))
         return;
-    services_.link.SendFrame(MakeFactoryResetCommand());
-    services_.state.RepowerPending = true;
+    reset_.Start();
 }
 
 void MainWindow::Quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/ModuleReset.h"
 #include "link/ToolServices.h"
 #include "main/ChildWindows.h"
 
@@ -26,7 +27,7 @@ struct MainWindowHooks {
     // File menu and Toolbar1: the parameter file commands.
     std::function<void()> newFile;
     std::function<void()> openFile;
-    std::function<void()> saveFile;
+    std::function<bool()> saveFile; // true when the file was written
     std::function<void()> saveFileAs;
     std::function<void()> setAll; // 全部设置
     // Timer4, once, 100 ms after the window has loaded: the connect dialog.
@@ -37,6 +38,8 @@ struct MainWindowHooks {
     std::function<void()> rereadParameters;
     // The about box's picture was clicked (the box is closed): the change-port dialog.
     std::function<void()> openChangePort;
+    // The module confirmed the factory reset: the start-up read runs again.
+    std::function<void()> readAfterReset;
     // Ends the application at once; QCoreApplication::exit(0) unless replaced (tests observe it).
     std::function<void()> quit;
 };
@@ -82,7 +85,7 @@ public:
     // the connect dialog runs OpenFile when the user enters offline.
     void NewFile() { Run(hooks_.newFile); }
     void OpenFile() { Run(hooks_.openFile); }
-    void SaveFile() { Run(hooks_.saveFile); }
+    bool SaveFile();
     void SaveFileAs() { Run(hooks_.saveFileAs); }
     void SetAll() { Run(hooks_.setAll); }
     void ConnectModule() { Run(hooks_.connectModule); }
@@ -117,6 +120,7 @@ private:
     QLabel* activity_ = nullptr;
     QPointer<WaitBox> waitBox_;
     std::unique_ptr<Timer> startUpTimer_; // Timer4
+    ModuleReset reset_;
     std::vector<std::shared_ptr<void>> ownedJobs_;
     bool quitting_ = false;
     bool fitted_ = false; // fitted again with the frame's real size on the first show

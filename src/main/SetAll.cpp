@@ -47,21 +47,16 @@ void SetAll::Run() {
     }
     // The shared lists are about to be rebuilt: no other job may go on walking them.
     services_.session.Halt();
-    TakeList(*taken);
-    if (!open)
-        return; // offline: the store, the file and the colours took the edits; nothing to report
+    const bool savedToFile = TakeList(*taken);
+    if (!open) {
+        services_.prompts.Message(LinkTexts::OfflineWriteNotice(savedToFile));
+        return;
+    }
     services_.state.RepowerPending = true;
     job_.Start();
     Call(hooks_.showWaitBox);
     if (hooks_.progress)
         hooks_.progress(0, services_.state.ItemCount);
-}
-
-bool SetAll::BuildSetAllList() {
-    const std::optional<TextTable> taken = TakeRedControls(RowsBySlot());
-    if (taken)
-        TakeList(*taken);
-    return taken.has_value();
 }
 
 std::map<int, const Binding*> SetAll::RowsBySlot() const {
@@ -116,18 +111,18 @@ QStringList SetAll::Unwritable(const TextTable& store,
     return names;
 }
 
-void SetAll::TakeList(const TextTable& store) {
+bool SetAll::TakeList(const TextTable& store) {
     services_.state.ParamStore = store;
     QList<WriteItem> items;
     for (const ParamSpec* param : SettableParams())
         items.append({param->id.toString(), store[size_t(param->slot)], WriteItem::NoSlot, {}});
     TakeWriteList(services_.state, items);
-    if (hooks_.saveParamFile)
-        hooks_.saveParamFile();
+    const bool saved = hooks_.saveParamFile && hooks_.saveParamFile();
     for (const QString* name : PageNames) {
         if (SettingsPage* page = Page(*name))
             page->SetBrack();
     }
+    return saved;
 }
 
 SettingsPage* SetAll::Page(const QString& formName) const {

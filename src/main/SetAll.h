@@ -12,6 +12,10 @@
 
 namespace mv47 {
 
+namespace test {
+struct MainProbe;
+} // namespace test
+
 class SettingsPage;
 
 // What the main window plugs into Set all.
@@ -39,7 +43,8 @@ struct SetAllHooks {
 // entered. Timer6 (10 ms) sends the item AutoWrite and arms Timer7; an answer steps AutoWrite and
 // arms Timer6; Timer7 (500 ms without an answer) sends the item again, and at its fourth expiry
 // the write gives up: the wait box is hidden and "设置失败！" shown. When every item is answered
-// the wait box is hidden and nothing is said.
+// the wait box is hidden and nothing is said. With the port closed one message says that the
+// values went only into the parameter file (or only into this computer, with no file).
 class SetAll {
 public:
     static constexpr ItemJobTiming Timing = JobTiming::SetAllWrite; // Timer6, Timer7
@@ -51,19 +56,9 @@ public:
     // The menu entry sSetAll: stops any running job, builds the list (store, file, colours) and,
     // with the port open, starts the write and shows the wait box.
     void Run();
-    // Takes the red controls of all pages into the store, fills WriteIds/WriteValues with the 33
-    // parameters from the store, saves the file and clears the red marks of Form8 ... Form12.
-    // False, with the message shown and nothing taken, when a red control cannot be written.
-    bool BuildSetAllList();
-
-    qint16 AutoWrite() const { return job_.Index(); }
-    quint8 AutoCount() const { return job_.Count(); }
-    Timer& Timer6() { return job_.SenderTimer(); }
-    Timer& Timer7() { return job_.WatchdogTimer(); }
-    // True while an item waits to be sent or for its answer.
-    bool IsBusy() const { return job_.IsRunning(); }
 
 private:
+    friend struct test::MainProbe;
     // The binding row of every settable slot that a page shows.
     std::map<int, const Binding*> RowsBySlot() const;
     // The store with every red control taken, in table order; nullopt when one cannot be
@@ -71,7 +66,10 @@ private:
     std::optional<TextTable> TakeRedControls(const std::map<int, const Binding*>& rows);
     // The captions of the parameters whose store text cannot be written.
     QStringList Unwritable(const TextTable& store, const std::map<int, const Binding*>& rows) const;
-    void TakeList(const TextTable& store);
+    // Puts `store` in the store, fills WriteIds/WriteValues with the settable parameters in
+    // table order, saves the file and clears the red marks of Form8 ... Form12. True when the
+    // store went into the parameter file.
+    bool TakeList(const TextTable& store);
     SettingsPage* Page(const QString& formName) const;
     bool SendItem(int index);
     void GiveUp();
@@ -79,7 +77,7 @@ private:
 
     ToolServices services_;
     SetAllHooks hooks_;
-    ItemJob job_;
+    ItemJob job_; // Timer6 sends, Timer7 watches; AutoWrite, AutoCount
 };
 
 } // namespace mv47

@@ -30,7 +30,7 @@ template <class Page> void RegisterPage(MainWindow& window, const QString& name)
     window.Children().Register(
         name, {[&window]() -> QWidget* {
                    auto* page = new Page(window.Services());
-                   page->SetSaveCommand([&window] { window.SaveFile(); });
+                   page->SetSaveCommand([&window] { return window.SaveFile(); });
                    return page;
                },
                [](QWidget& page) { static_cast<SettingsPage&>(page).UpdataChange(); },
@@ -55,7 +55,7 @@ WizardFlow& WireWizard(MainWindow& window) {
     hooks.showChild = [&window](QWidget* wizardWindow) {
         window.Children().Show(wizardWindow->objectName());
     };
-    hooks.saveCommand = [&window] { window.SaveFile(); };
+    hooks.saveCommand = [&window] { return window.SaveFile(); };
     hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
     WizardFlow& wizard = window.Own(std::make_unique<WizardFlow>(window.Services(), hooks));
     // The wizard fills its windows itself when it moves between them; an activation must not
@@ -102,7 +102,7 @@ FileCommands& WireFiles(MainWindow& window, WizardFlow& wizard) {
 
     window.Hooks().newFile = [&files] { files.New(); };
     window.Hooks().openFile = [&files] { files.Open(); };
-    window.Hooks().saveFile = [&files] { files.Save(); };
+    window.Hooks().saveFile = [&files] { return files.Save(); };
     window.Hooks().saveFileAs = [&files] { files.SaveAs(); };
     return files;
 }

@@ -1,5 +1,6 @@
 #include "main/WizardFlow.h"
 
+#include "link/LinkTexts.h"
 #include "link/WriteList.h"
 #include "main/WizardIntroPage.h"
 #include "main/WizardModePage.h"
@@ -93,11 +94,12 @@ void WizardFlow::Finish() {
     services_.session.Halt();
     TakeWriteList(services_.state,
                   ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
-    if (!services_.state.CurrentFile.isEmpty() && hooks_.saveCommand)
-        hooks_.saveCommand();
+    const bool savedToFile =
+        !services_.state.CurrentFile.isEmpty() && hooks_.saveCommand && hooks_.saveCommand();
     if (services_.link.IsOpen())
         job_.Start();
-    // With the port closed the values live in the store (and the file): nothing to report.
+    else
+        services_.prompts.Message(LinkTexts::OfflineWriteNotice(savedToFile));
 }
 
 } // namespace mv47

@@ -12,6 +12,10 @@ class QWidget;
 
 namespace mv47 {
 
+namespace test {
+struct MainProbe;
+} // namespace test
+
 class WizardIntroPage;
 class WizardModePage;
 class WizardServerPage;
@@ -22,7 +26,7 @@ struct WizardHooks {
     std::function<void(QWidget* window)> showChild;
     // The main window's "保存" command, run when the wizard has taken its values and a
     // parameter file is current.
-    std::function<void()> saveCommand;
+    std::function<bool()> saveCommand; // true when the file was written
     // Hides the please-wait box when it is open (the write gave up).
     std::function<void()> hideWaitBox;
 };
@@ -55,9 +59,8 @@ public:
     // save when a file is current, and with the port open the write.
     void Finish();
 
-    WizardWriteJob& Job() { return job_; }
-
 private:
+    friend struct test::MainProbe;
     void Show(QWidget* window);
     void OnIntroNext();
     void OnModeNext();

@@ -8,6 +8,10 @@
 
 namespace mv47 {
 
+namespace test {
+struct MainProbe;
+} // namespace test
+
 // The setup wizard's write: the items of WriteIds/WriteValues (ItemCount of them) one at a time
 // under link task 2. Timer1 (50 ms) sends the item AutoWrite and arms Timer2; an answer steps
 // AutoWrite and arms Timer1 again; Timer2 (500 ms without an answer) sends the item again, and at
@@ -17,7 +21,6 @@ namespace mv47 {
 class WizardWriteJob {
 public:
     static constexpr ItemJobTiming Timing = JobTiming::WizardWrite; // Timer1, Timer2
-    static constexpr int MaxTries = ItemJob::MaxTries;
 
     // `hideWaitBox` hides the please-wait box when it is open (called when the write gives up).
     WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox);
@@ -25,20 +28,14 @@ public:
     // Stops every running job, then writes the lists from their first item.
     void Start();
 
-    qint16 AutoWrite() const { return job_.Index(); }
-    quint8 AutoCount() const { return job_.Count(); }
-    Timer& Timer1() { return job_.SenderTimer(); }
-    Timer& Timer2() { return job_.WatchdogTimer(); }
-    // True while an item waits to be sent or for its answer.
-    bool IsBusy() const { return job_.IsRunning(); }
-
 private:
+    friend struct test::MainProbe;
     bool SendItem(int index);
     void GiveUp();
 
     ToolServices services_;
     std::function<void()> hideWaitBox_;
-    ItemJob job_;
+    ItemJob job_; // Timer1 sends, Timer2 watches; AutoWrite, AutoCount
 };
 
 } // namespace mv47

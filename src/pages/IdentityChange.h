@@ -12,6 +12,10 @@ class QPushButton;
 
 namespace mv47 {
 
+namespace test {
+struct PageProbe;
+} // namespace test
+
 // The identity address change in Frame2 "岚蔚服务器信息" of the GPRS channel page: the status
 // line and the three buttons over the identity dialogue, which runs the change. Frame2 is
 // disabled while a command waits for the server, with the seconds left to the status query
@@ -32,14 +36,10 @@ public:
     void ShowIdStatus(quint8 status) { dialogue_.ShowIdStatus(status); }
     void ABaa() { dialogue_.ABaa(); }
 
-    qint32 TempAdd() const { return dialogue_.TempAdd(); }
-    bool TempFlag() const { return dialogue_.TempFlag(); }
-    bool Flag() const { return dialogue_.Flag(); }
-    Timer& Timer5() { return dialogue_.Timer5(); }
     static constexpr std::chrono::milliseconds CountdownStep = 1000ms;
-    Timer& CountdownTimer() { return *countdown_; }
 
 private:
+    friend struct test::PageProbe;
     void OnWaitingChanged(bool waiting);
     void OnCountdownStep();
 

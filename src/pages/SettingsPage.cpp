@@ -117,24 +117,20 @@ std::optional<QList<WriteItem>> SettingsPage::CheckedWriteItems() {
     return items;
 }
 
-void SettingsPage::TakeWriteItems(const QList<WriteItem>& items) {
+bool SettingsPage::TakeWriteItems(const QList<WriteItem>& items) {
     TakeWriteList(State(), items);
-    if (!State().CurrentFile.isEmpty() && saveCommand_)
-        saveCommand_();
+    const bool savedToFile = !State().CurrentFile.isEmpty() && saveCommand_ && saveCommand_();
     SetBrack();
-}
-
-bool SettingsPage::BuildWriteList() {
-    const std::optional<QList<WriteItem>> items = CheckedWriteItems();
-    if (items)
-        TakeWriteItems(*items);
-    return items.has_value();
+    return savedToFile;
 }
 
 void SettingsPage::StartQuery() {
+    if (!services_.link.IsOpen()) {
+        Notify(LinkTexts::PortClosed); // nothing could answer
+        return;
+    }
     services_.session.Halt();
     BuildQueryList();
-    lastJob_ = &queryJob_;
     queryJob_.Start();
 }
 
@@ -145,11 +141,12 @@ void SettingsPage::StartWrite() {
     if (!items)
         return; // told; nothing taken, nothing sent, other jobs go on
     services_.session.Halt();
-    TakeWriteItems(*items);
-    if (!services_.link.IsOpen())
-        return; // offline: the values live in the store (and the file); nothing to report
+    const bool savedToFile = TakeWriteItems(*items);
+    if (!services_.link.IsOpen()) {
+        Notify(LinkTexts::OfflineWriteNotice(savedToFile));
+        return;
+    }
     State().RepowerPending = true;
-    lastJob_ = &writeJob_;
     writeJob_.Start();
 }
 
@@ -179,10 +176,6 @@ void SettingsPage::FinishQuery() {
 void SettingsPage::FinishWrite() {
     Notify(description_.writeDone);
     OnWriteDone();
-}
-
-bool SettingsPage::IsBusy() const {
-    return queryJob_.IsRunning() || writeJob_.IsRunning();
 }
 
 void SettingsPage::NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job) {

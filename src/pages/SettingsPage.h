@@ -19,6 +19,10 @@ class QVBoxLayout;
 
 namespace mv47 {
 
+namespace test {
+struct PageProbe;
+} // namespace test
+
 // The query and set cycle shared by the settings pages.
 //
 // How a page plugs in:
@@ -46,7 +50,6 @@ class SettingsPage : public QWidget {
     Q_OBJECT
 public:
     static constexpr ItemJobTiming Timing = JobTiming::PageCycle;
-    static constexpr int MaxTries = ItemJob::MaxTries; // the watchdog gives up at its fourth expiry
 
     SettingsPage(const ToolServices& services, PageDescription description,
                  QWidget* parent = nullptr);
@@ -60,17 +63,14 @@ public:
     void SetBrack();
     // QueryIds := the page's identifiers, ItemCount := their number; then SetBrack.
     void BuildQueryList();
-    // WriteIds/WriteValues := the page's write items, each display text into its slot; then the
-    // Save command when CurrentFile is set, then SetBrack. False, with the message shown and
-    // nothing taken, when a field cannot be written as it stands.
-    bool BuildWriteList();
-
     // The page's binding rows, in query order.
     const Bindings& Rows() const { return rows_; }
 
-    // Command2 "查询": stops any other job and starts this page's query (port open or not).
+    // Command2 "查询": with the port open stops any other job and starts this page's query;
+    // with the port closed says so.
     void StartQuery();
-    // Command3 "设置": takes the values (store, file); with the port open starts the write.
+    // Command3 "设置": takes the values (store, file); with the port open starts the write, with
+    // the port closed says where the values went.
     void StartWrite();
     // Command1 "帮助".
     void ShowHelp();
@@ -78,20 +78,11 @@ public:
     // Refills the page; called when its sub-window becomes active.
     void OnActivated() { UpdataChange(); }
 
-    // The main window's "保存" command, run by BuildWriteList when CurrentFile is not empty.
-    void SetSaveCommand(std::function<void()> saveCommand) {
+    // The main window's "保存" command, run by 设置 when CurrentFile is not empty; true when the
+    // file was written.
+    void SetSaveCommand(std::function<bool()> saveCommand) {
         saveCommand_ = std::move(saveCommand);
     }
-
-    // Item index and try count of the cycle that started last.
-    qint16 AutoWrite() const { return lastJob_->Index(); }
-    quint8 AutoCount() const { return lastJob_->Count(); }
-    Timer& Timer1() { return queryJob_.SenderTimer(); }   // query sender
-    Timer& Timer2() { return queryJob_.WatchdogTimer(); } // query watchdog
-    Timer& Timer3() { return writeJob_.SenderTimer(); }   // write sender
-    Timer& Timer4() { return writeJob_.WatchdogTimer(); } // write watchdog
-    // True while a query or write of this page waits to send or for an answer.
-    bool IsBusy() const;
 
 protected:
     // Adds a row; its form marks its controls on every change from now on.
@@ -115,6 +106,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend struct test::PageProbe;
     bool SendQueryItem(int index);
     bool SendWriteItem(int index);
     // 设置 and 查询 wait while this page's query or write has the link.
@@ -124,16 +116,17 @@ private:
     void Notify(const QString& text);
     // The write items after the checks; nullopt (the messages shown) when a field fails.
     std::optional<QList<WriteItem>> CheckedWriteItems();
-    void TakeWriteItems(const QList<WriteItem>& items);
+    // WriteIds/WriteValues := the items, each display text into its slot; then the Save command
+    // when CurrentFile is set, then SetBrack. True when the values went into the file.
+    bool TakeWriteItems(const QList<WriteItem>& items);
     // The failure text, then the parameter of the list that went unanswered.
     void NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job);
 
     ToolServices services_;
     PageDescription description_;
-    std::function<void()> saveCommand_;
-    ItemJob queryJob_; // Timer1, Timer2
-    ItemJob writeJob_; // Timer3, Timer4
-    const ItemJob* lastJob_ = &queryJob_;
+    std::function<bool()> saveCommand_;
+    ItemJob queryJob_; // Timer1 sends, Timer2 watches
+    ItemJob writeJob_; // Timer3 sends, Timer4 watches
     QVBoxLayout* layout_ = nullptr;
     Bindings rows_;
     QPushButton* setButton_ = nullptr;   // Command3

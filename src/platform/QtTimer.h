@@ -16,7 +16,6 @@ public:
     void Arm() override;
     void Disarm() override { timer_.stop(); }
     bool IsArmed() const override { return timer_.isActive(); }
-    void SetHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
 
 private:
     void Fire();

@@ -18,7 +18,6 @@ public:
     virtual void Arm() = 0;
     virtual void Disarm() = 0;
     virtual bool IsArmed() const = 0;
-    virtual void SetHandler(std::function<void()> handler) = 0;
 };
 
 // Every window and job gets its timers from a factory it is handed: Qt timers in the tool,

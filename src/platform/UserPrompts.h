@@ -15,6 +15,9 @@ public:
     virtual void Message(const QString& text, const QString& title = {}) = 0;
     // OK/Cancel; true for OK.
     virtual bool Question(const QString& text, const QString& title = {}) = 0;
+    // OK/Cancel before a step that cannot be undone: a warning, with Cancel the default button.
+    // True for OK.
+    virtual bool WarningQuestion(const QString& text, const QString& title = {}) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> Input(const QString& prompt, const QString& title = {}) = 0;
     // File dialogs; `filter` is a Qt filter such as "MV47DataFile(*.MV47)". nullopt = cancelled.

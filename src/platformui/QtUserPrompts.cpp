@@ -29,12 +29,20 @@ void QtUserPrompts::Message(const QString& text, const QString& title) {
     box.exec();
 }
 
-bool QtUserPrompts::Question(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, TitleOr(title), text,
-                    QMessageBox::Ok | QMessageBox::Cancel, parent_);
-    box.setDefaultButton(QMessageBox::Ok);
+bool QtUserPrompts::Ask(QMessageBox::Icon icon, const QString& text, const QString& title,
+                        QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, TitleOr(title), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
+    box.setDefaultButton(defaultButton);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
+}
+
+bool QtUserPrompts::Question(const QString& text, const QString& title) {
+    return Ask(QMessageBox::NoIcon, text, title, QMessageBox::Ok);
+}
+
+bool QtUserPrompts::WarningQuestion(const QString& text, const QString& title) {
+    return Ask(QMessageBox::Warning, text, title, QMessageBox::Cancel);
 }
 
 std::optional<QString> QtUserPrompts::Input(const QString& prompt, const QString& title) {

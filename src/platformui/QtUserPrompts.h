@@ -3,6 +3,7 @@
 #include "platform/UserPrompts.h"
 
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTime>
 #include <QWidget>
@@ -18,6 +19,7 @@ public:
 
     void Message(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
+    bool WarningQuestion(const QString& text, const QString& title = {}) override;
     std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> OpenFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;
@@ -31,6 +33,8 @@ public:
 
 private:
     QString TitleOr(const QString& title) const;
+    bool Ask(QMessageBox::Icon icon, const QString& text, const QString& title,
+             QMessageBox::StandardButton defaultButton);
     std::optional<QString> ChooseFile(const QString& title, const QString& filter,
                                       const QString& initialName, int acceptMode);
 

@@ -24,7 +24,6 @@ bool AnswersProbe(const QByteArray& frame) {
 } // namespace
 
 void ResponseParser::ParseResponse() {
-    lastFrame_.clear();
     if (state_.RxCount <= 0 || state_.LinkTask == TaskCode::NoLink) {
         state_.RxCount = 0; // nothing new to look at, or nobody listening
         return;
@@ -36,8 +35,7 @@ void ResponseParser::ParseResponse() {
     }
     // The frame is taken out before anyone hears of it: a job that shows a message box runs the
     // event loop, and bytes arriving meanwhile must start a frame of their own.
-    lastFrame_ = state_.ReceivedFrame();
-    const QByteArray frame = lastFrame_;
+    const QByteArray frame = state_.ReceivedFrame();
     state_.RxCount = 0;
     if (frame.size() < MinimumAnswerSize || !HasValidHeader(frame))
         return;
@@ -71,6 +69,9 @@ void ResponseParser::ParseAnswer(const QByteArray& frame) {
     }
     if (StepsJobWalker(task))
         Q_EMIT ItemAnswered();
+    // Last: a job that learns here that its command was answered may start the next job, which
+    // must not take this answer for one of its own.
+    Q_EMIT AnswerReceived(frame);
 }
 
 } // namespace mv47

@@ -19,12 +19,13 @@ public:
         : QObject(parent), state_(state) {}
 
     void ParseResponse();
-    // The command answer taken by the last parse (empty in the console and without a link).
-    const QByteArray& LastFrame() const { return lastFrame_; }
 
 Q_SIGNALS:
     // During auto-detection: the probe was answered (or echoed).
     void ProbeAnswered();
+    // Any answer to a command (not an echo), under any task but auto-detection and the console;
+    // emitted after everything else the answer does.
+    void AnswerReceived(const QByteArray& frame);
     // An answer under a task whose job walks a list (the start-up read, a page query or write,
     // the wizard, Set all), decoded into the store already when the task asks for values.
     void ItemAnswered();
@@ -38,7 +39,6 @@ private:
     void ParseAnswer(const QByteArray& frame);
 
     SharedState& state_;
-    QByteArray lastFrame_;
 };
 
 } // namespace mv47

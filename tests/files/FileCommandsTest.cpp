@@ -162,7 +162,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadSaysWhyAndChangesNothing) {
     EXPECT_TRUE(panel.isEmpty());
 }
 
-using Command = void (FileCommands::*)();
+using Command = void (*)(FileCommands&);
 
 class CancelledCommand : public FileCommandsTest, public testing::WithParamInterface<Command> {};
 
@@ -172,7 +172,7 @@ TEST_P(CancelledCommand, ChangesNothingAndSaysNothing) {
     bool refreshed = false;
     commands.SetViewRefresh(StoreView::Overview, [&] { refreshed = true; });
 
-    (commands.*GetParam())();
+    GetParam()(commands);
 
     ASSERT_EQ(prompts.shown.size(), 1u); // the dialog, nothing after it
     EXPECT_TRUE(state.CurrentFile.isEmpty());
@@ -183,8 +183,10 @@ TEST_P(CancelledCommand, ChangesNothingAndSaysNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CancelledCommand,
-                         testing::Values(&FileCommands::New, &FileCommands::Open,
-                                         &FileCommands::Save, &FileCommands::SaveAs));
+                         testing::Values(
+                             +[](FileCommands& c) { c.New(); }, +[](FileCommands& c) { c.Open(); },
+                             +[](FileCommands& c) { c.Save(); },
+                             +[](FileCommands& c) { c.SaveAs(); }));
 
 TEST_F(FileCommandsTest, LoaderAndSaverWithoutAUsablePathOfferTheDialogThenSaySo) {
     EXPECT_FALSE(commands.LoadParamFile());

@@ -5,6 +5,7 @@
 #include "core/SharedState.h"
 #include "core/StoreSlots.h"
 #include "link/LastKnownLink.h"
+#include "link/LinkProbe.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "linkui/ChangePortDialog.h"
@@ -132,7 +133,7 @@ TEST(ToolOnSimulator, AModuleAtItsLastKnownSettingsIsFoundInOneAttempt) {
     Click(*dialog, u"Command1"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, PatienceMs))
         << "the module was not found";
-    EXPECT_EQ(dialog->CandidateIndex(), 1);
+    EXPECT_EQ(test::LinkProbe::CandidateIndex(*dialog), 1);
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM93 57600,E,8,2"_s);
 }
 

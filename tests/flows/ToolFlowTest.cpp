@@ -143,7 +143,7 @@ TEST(ToolFlow, OfflineEditsGoIntoTheParameterFileThatTheNextSessionOpens) {
         Type(*page, u"Text4"_s, u"2345"_s);
         Click(*page, u"Command3"_s);
         rig.clock.Advance(5000);
-        EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+        EXPECT_EQ(rig.prompts.Messages(), QStringList{u"未连接模块，参数只保存到参数文件中！"_s});
         EXPECT_TRUE(rig.port.Written().isEmpty());
         const QStringList lines = ParamFileLines(path);
         EXPECT_TRUE(lines.contains(u"39=2345"_s)) << lines.join(u' ').toStdString();

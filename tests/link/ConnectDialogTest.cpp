@@ -1,5 +1,6 @@
 #include "linkui/ConnectDialog.h"
 #include "ConnectRig.h"
+#include "LinkProbe.h"
 #include "link/ConnectTexts.h"
 #include "link/LastKnownLink.h"
 
@@ -77,11 +78,11 @@ TEST_P(CandidateOrderTest, BuildsCandidatesFromTheCombos) {
     Make(ConnectRig::Ports({{"COM3", 3, {}}, {"COM12", 12, {}}}));
     Choose(GetParam().port, GetParam().baud, GetParam().format);
     Click("Command1");
-    const auto& list = dialog->CandidateList();
+    const auto& list = test::LinkProbe::CandidateList(*dialog);
     ASSERT_EQ(list.size(), GetParam().count);
     EXPECT_EQ(list.front().Text(), GetParam().first);
     EXPECT_EQ(list.back().Text(), GetParam().last);
-    EXPECT_EQ(dialog->CandidateIndex(), 0);
+    EXPECT_EQ(test::LinkProbe::CandidateIndex(*dialog), 0);
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(u"正在连接，请等待……"));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::AutoDetect);
 }
@@ -242,7 +243,7 @@ TEST_F(ConnectDialogTest, ConnectWithoutListsReportsTheError) {
     EXPECT_EQ(rig.prompts.Messages(), QStringList{ConnectTexts::InitFailed});
     Click("Command1");
     EXPECT_EQ(rig.prompts.Messages().last(), QStringLiteral(u"连接进入出错啦！"));
-    EXPECT_FALSE(dialog->Timer1().IsArmed());
+    EXPECT_FALSE(test::LinkProbe::Timer1(*dialog).IsArmed());
 }
 
 TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
@@ -329,7 +330,7 @@ TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
     EXPECT_EQ(Combo("Combo3")->currentText(), "E,8,2");
     Choose(Auto, Auto, Auto);
     Click("Command1");
-    const auto& list = dialog->CandidateList();
+    const auto& list = test::LinkProbe::CandidateList(*dialog);
     ASSERT_EQ(list.size(), 108);
     EXPECT_EQ(list[0].Text(), "00357600,E,8,2");
     EXPECT_EQ(list[1].Text(), "0011200,N,8,1");
@@ -358,7 +359,7 @@ TEST_F(ConnectDialogTest, PortListFollowsAdaptersWhileShownAndKeepsTheChoice) {
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
 
     dialog->hide();
-    EXPECT_FALSE(dialog->PortRefreshTimer().IsArmed());
+    EXPECT_FALSE(test::LinkProbe::PortRefreshTimer(*dialog).IsArmed());
 }
 
 } // namespace

@@ -29,8 +29,8 @@ QByteArray Answer(quint8 item = 0x00) {
 class SerialLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&parser, &ResponseParser::ItemAnswered,
-                         [this] { answers << parser.LastFrame(); });
+        QObject::connect(&parser, &ResponseParser::AnswerReceived,
+                         [this](const QByteArray& frame) { answers << frame; });
         QObject::connect(&parser, &ResponseParser::UserDataReceived,
                          [this] { frames << state.ReceivedFrame(); });
         state.LinkTask = TaskCode::SerialChannelWrite;
@@ -156,7 +156,9 @@ TEST_F(SerialLinkTest, AConsoleFrameLongerThanTheCommandBufferArrivesWhole) {
 TEST_F(SerialLinkTest, AnAnswerLongerThanTheBufferKeepsItsFirstBytesUnchanged) {
     Open("9600,N,8,1");
     const QByteArray flood = ArriveFlood(port, clock);
-    EXPECT_EQ(parser.LastFrame(), flood.left(RxBufferSize)); // the frame the parser looked at
+    // The frame the parser looked at.
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(state.RxBuffer.data()), RxBufferSize),
+              flood.left(RxBufferSize));
     EXPECT_EQ(state.RxCount, 0);
 }
 

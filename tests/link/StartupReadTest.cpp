@@ -1,5 +1,6 @@
 #include "link/StartupRead.h"
 #include "ConnectRig.h"
+#include "LinkProbe.h"
 #include "core/StoreSlots.h"
 #include "link/ConnectTexts.h"
 #include "link/ParamName.h"
@@ -92,7 +93,7 @@ TEST_F(StartupReadTest, ReadsAll37IdentifiersInOrderTenMsAfterEachAnswer) {
                                    QStringLiteral("%1 refreshOverview").arg(ended)}));
     EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源：MV47"));
     EXPECT_EQ(rig.panels.PanelText(1), QStringLiteral(u"已连接 COM3 9600,N,8,1"));
-    EXPECT_FALSE(read.Timer2().IsArmed());
+    EXPECT_FALSE(test::LinkProbe::Timer2(read).IsArmed());
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
     EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
 }
@@ -138,8 +139,8 @@ TEST_F(StartupReadTest, StoppedReadEndsAtOnceAndShowsWhatWasRead) {
     EXPECT_EQ(events,
               QStringList({QStringLiteral("%1 showOverview").arg(rig.clock.Now() - 60'000),
                            QStringLiteral("%1 refreshOverview").arg(rig.clock.Now() - 60'000)}));
-    EXPECT_FALSE(read.Timer2().IsArmed());
-    EXPECT_FALSE(read.Timer3().IsArmed());
+    EXPECT_FALSE(test::LinkProbe::Timer2(read).IsArmed());
+    EXPECT_FALSE(test::LinkProbe::Timer3(read).IsArmed());
 }
 
 TEST_F(StartupReadTest, LateAnswerAfterTheEndOnlyUpdatesTheStore) {

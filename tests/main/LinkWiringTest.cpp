@@ -78,3 +78,77 @@ TEST(LinkWiring, AboutBoxPictureOpensTheChangePortDialog) {
         dialogs.front()->hide();
     }
 }
+
+namespace {
+
+// Connected and every parameter read, as the main window wires it.
+struct ReadRig : WiredRig {
+    ReadRig() {
+        clock.Advance(100);
+        Form1()->ConnectClicked();
+        clock.Advance(1200 + 100 + 10000);
+        EXPECT_EQ(window.PanelText(2), u"参数来源：MV47"_s);
+        prompts.Clear();
+        port.ClearWritten();
+    }
+    QString OverviewBox(int box) {
+        return window.Overview()->findChild<QLineEdit*>(u"Text%1"_s.arg(box))->text();
+    }
+};
+
+} // namespace
+
+TEST(LinkWiring, StoppingTheStartupReadShowsWhatWasReadAndSaysItIsIncomplete) {
+    WiredRig rig;
+    rig.clock.Advance(100);
+    rig.Form1()->ConnectClicked();
+    rig.clock.Advance(1200 + 100 + 500); // a few items read
+    ASSERT_NE(rig.window.CurrentWaitBox(), nullptr);
+    const qsizetype sent = rig.port.Written().size();
+
+    rig.prompts.questionAnswers = {true}; // "是否退出自动查询": OK
+    rig.window.CurrentWaitBox()->close();
+    rig.clock.Advance(10000);
+
+    EXPECT_EQ(rig.port.Written().size(), sent) << "nothing more is read";
+    EXPECT_EQ(rig.prompts.Messages(), QStringList()) << "a stop is no failure";
+    EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47（未读完）"_s);
+    EXPECT_FALSE(rig.window.Children().SubWindowOf(ChildName::Overview)->isHidden());
+    EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text2"_s)->text(),
+              rig.state.ParamStore[Slot::ModuleVersion]);
+    EXPECT_FALSE(rig.state.ParamStore[Slot::ModuleVersion].isEmpty());
+}
+
+TEST(LinkWiring, FactoryResetIsFollowedByAFreshReadOfEveryParameter) {
+    ReadRig rig;
+    rig.state.ParamStore[Slot::HeartbeatTime] = u"stale"_s;
+    rig.prompts.questionAnswers = {true};
+    rig.window.FactoryReset();
+    rig.clock.Advance(200); // the module confirms
+    ASSERT_NE(rig.window.CurrentWaitBox(), nullptr);
+    EXPECT_TRUE(rig.window.CurrentWaitBox()->isVisible());
+    rig.clock.Advance(10000);
+
+    EXPECT_EQ(rig.module.FactoryResetCount(), 1);
+    EXPECT_EQ(rig.port.Written().size(), 1 + StartupReadCount);
+    EXPECT_FALSE(rig.window.CurrentWaitBox()->isVisible());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList());
+    EXPECT_NE(rig.state.ParamStore[Slot::HeartbeatTime], u"stale"_s);
+    EXPECT_EQ(rig.OverviewBox(2), rig.state.ParamStore[Slot::ModuleVersion]);
+}
+
+TEST(LinkWiring, AnswersAfterTheReadEndedShowNothingAndSendNothing) {
+    ReadRig rig;
+    rig.window.show();
+    // The module-version caption's answer, then ten stray answers.
+    QTest::mouseClick(rig.window.Overview()->findChild<QLabel*>(u"Label2"_s), Qt::LeftButton);
+    const QByteArray stray = QByteArray::fromHex("4F3F2F1F5F6F0004000F090301");
+    for (int answer = 1; answer <= 10; ++answer)
+        rig.port.InjectAfter(500 + answer * 300, stray);
+    rig.clock.Advance(10000);
+
+    EXPECT_EQ(rig.port.Written().size(), 1); // the caption command only
+    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_FALSE(rig.window.CurrentWaitBox()->isVisible());
+    EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47"_s);
+}

@@ -167,7 +167,10 @@ TEST(MainWindow, FileEntriesAndSetAllRunTheirHooks) {
     auto& hooks = rig.window.Hooks();
     hooks.newFile = [&] { ran << u"new"_s; };
     hooks.openFile = [&] { ran << u"open"_s; };
-    hooks.saveFile = [&] { ran << u"save"_s; };
+    hooks.saveFile = [&] {
+        ran << u"save"_s;
+        return true;
+    };
     hooks.saveFileAs = [&] { ran << u"saveAs"_s; };
     hooks.setAll = [&] { ran << u"setAll"_s; };
     for (const char* name : {"sNewFile", "sOpenFile", "sSaveFile", "sSaveAsFile", "sSetAll",
@@ -324,6 +327,7 @@ TEST_P(FactoryReset, AsksThenSendsTheResetCommand) {
     EXPECT_EQ(rig.prompts.Questions(), c.questions);
     if (!c.questions.isEmpty()) {
         EXPECT_EQ(rig.prompts.shown.front().title, u"警告！"_s);
+        EXPECT_TRUE(rig.prompts.shown.front().warning) << "a warning, Cancel by default";
     }
     EXPECT_EQ(rig.port.Written(),
               c.sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{c.sent});

@@ -1,4 +1,5 @@
 #include "main/SetAll.h"
+#include "MainProbe.h"
 #include "MainRig.h"
 #include "core/StoreSlots.h"
 #include "link/ParamName.h"
@@ -30,6 +31,8 @@ namespace mv47::test {
 namespace {
 
 const QString SetFailed = QStringLiteral(u"设置失败！");
+// What Set all says with the port closed, the store having gone into the (scripted) file.
+const QString OfflineNotice = QStringLiteral(u"未连接模块，参数只保存到参数文件中！");
 
 // One row of the Set-all list as the store holds it before the run, and the value bytes its
 // write frame carries.
@@ -193,8 +196,8 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     EXPECT_TRUE(rig.prompts.shown.empty()) << "a complete run says nothing";
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_FALSE(rig.waitBox->isVisible());
-    EXPECT_EQ(rig.setAll.AutoWrite(), ItemTotal);
-    EXPECT_FALSE(rig.setAll.IsBusy());
+    EXPECT_EQ(MainProbe::AutoWrite(rig.setAll), ItemTotal);
+    EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::SetAllWrite) << "the task code stays after the job";
 }
 
@@ -263,7 +266,7 @@ TEST_P(SetAllRedControl, IsTakenIntoTheStoreAndWritten) {
     EXPECT_EQ(entry->second, QLatin1String(c.valueBytes));
     EXPECT_EQ(rig.state.ItemCount, ItemTotal);
     EXPECT_TRUE(rig.RedControls().isEmpty()) << rig.RedControls().join(u' ').toStdString();
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{OfflineNotice});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -338,7 +341,8 @@ TEST(SetAll, GroupNumberOutOfRangeIsToldAndTakenAsZero) {
     rig.setAll.Run();
     EXPECT_EQ(
         rig.prompts.Messages(),
-        QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!")}));
+        QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!"),
+                     OfflineNotice}));
     EXPECT_EQ(form11->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("0"));
     EXPECT_EQ(rig.state.ParamStore[Slot::GroupNumber], QStringLiteral("00000000"));
     EXPECT_TRUE(rig.RedControls().isEmpty());
@@ -356,7 +360,7 @@ TEST(SetAll, WithThePortClosedOnlyTheStoreTheFileAndTheColoursChange) {
     const auto log = rig.Run(5000);
 
     EXPECT_TRUE(log.empty());
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{OfflineNotice});
     EXPECT_EQ(rig.waitBoxShows, 0);
     EXPECT_EQ(rig.saves, 1);
     EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], OnText);
@@ -367,7 +371,7 @@ TEST(SetAll, WithThePortClosedOnlyTheStoreTheFileAndTheColoursChange) {
     EXPECT_TRUE(rig.RedControls().isEmpty());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
     EXPECT_FALSE(rig.state.RepowerPending);
-    EXPECT_FALSE(rig.setAll.IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
 TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
@@ -398,8 +402,8 @@ TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
     EXPECT_EQ(Ids(log).count(QStringLiteral("000804")), 0) << "nothing after the failed item";
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_FALSE(rig.waitBox->isVisible());
-    EXPECT_EQ(rig.setAll.AutoCount(), 4);
-    EXPECT_FALSE(rig.setAll.IsBusy());
+    EXPECT_EQ(MainProbe::AutoCount(rig.setAll), 4);
+    EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
 TEST(SetAll, StopFromTheWaitBoxEndsTheWriteAtOnceWithoutAFailure) {
@@ -408,23 +412,24 @@ TEST(SetAll, StopFromTheWaitBoxEndsTheWriteAtOnceWithoutAFailure) {
     rig.setAll.Run();
     // Run until the second item's answer has armed the sender for the third.
     std::vector<SetAllRig::Sent> log;
-    while (!(log.size() == 2 && rig.setAll.Timer6().IsArmed()) && rig.clock.Now() < 2000) {
+    while (!(log.size() == 2 && MainProbe::Timer6(rig.setAll).IsArmed()) &&
+           rig.clock.Now() < 2000) {
         for (const SetAllRig::Sent& sent : rig.Run(1))
             log.push_back(sent);
     }
     ASSERT_EQ(log.size(), 2u);
-    ASSERT_TRUE(rig.setAll.Timer7().IsArmed());
+    ASSERT_TRUE(MainProbe::Timer7(rig.setAll).IsArmed());
 
     rig.prompts.questionAnswers.push_back(true); // "是否退出自动查询": OK
     rig.waitBox->close();
-    EXPECT_FALSE(rig.setAll.Timer6().IsArmed());
-    EXPECT_FALSE(rig.setAll.Timer7().IsArmed());
+    EXPECT_FALSE(MainProbe::Timer6(rig.setAll).IsArmed());
+    EXPECT_FALSE(MainProbe::Timer7(rig.setAll).IsArmed());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::NoLink);
     RunDeferredDeletes();
 
     EXPECT_TRUE(rig.Run(4000).empty());
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
-    EXPECT_FALSE(rig.setAll.IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
 TEST(SetAll, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
@@ -437,7 +442,7 @@ TEST(SetAll, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"参数000804的值过长，无法发送！")}));
     EXPECT_EQ(rig.waitBoxHides, 1);
-    EXPECT_FALSE(rig.setAll.IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
 } // namespace

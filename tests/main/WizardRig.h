@@ -21,7 +21,7 @@ struct WizardRig : ServicesRig {
     int waitBoxHides = 0;
     WizardFlow wizard{services,
                       {[this](QWidget* window) { shownWindows.push_back(window); },
-                       [this] { ++saves; }, [this] { ++waitBoxHides; }}};
+                       [this] { return ++saves > 0; }, [this] { ++waitBoxHides; }}};
 
     QWidget* LastShown() const { return shownWindows.empty() ? nullptr : shownWindows.back(); }
 

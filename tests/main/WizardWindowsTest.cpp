@@ -285,7 +285,9 @@ TEST_P(ServerChecksTest, FinishChecksIdentityAndOwnServer) {
 
     const QString message = QString::fromUtf16(c.message);
     if (message.isEmpty()) {
-        EXPECT_TRUE(rig.prompts.shown.empty()) << "port closed: nothing to report";
+        // Port closed: the values stay on this machine, and the user is told so.
+        EXPECT_EQ(rig.prompts.Messages(),
+                  QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！")}));
         EXPECT_EQ(Store()[Slot::IdentityAddress], QLatin1String(c.identity));
     } else {
         EXPECT_EQ(rig.prompts.Messages(), QStringList({message}));

@@ -1,3 +1,4 @@
+#include "MainProbe.h"
 #include "WizardRig.h"
 #include "core/StoreSlots.h"
 #include "pages/PageWidgets.h"
@@ -175,10 +176,12 @@ TEST_F(WizardWriteTest, WithThePortClosedOnlyTheStoreAndTheFileTakeTheValues) {
     EXPECT_EQ(rig.saves, 1);
     rig.Run(3000);
     EXPECT_TRUE(rig.port.Written().isEmpty());
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！"),
+                           QStringLiteral(u"未连接模块，参数只保存到参数文件中！")}));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::AutoDetect);
     EXPECT_FALSE(rig.state.RepowerPending);
-    EXPECT_FALSE(rig.wizard.Job().IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 }
 
 TEST_F(WizardWriteTest, FaultyModeEntriesAtFinishTakeNothing) {
@@ -226,8 +229,8 @@ TEST_F(WizardWriteTest, WritesEveryItemToTheModuleThenSaysDone) {
     for (const auto& [id, value] : written)
         EXPECT_EQ(rig.module.Value(id), value) << QString::fromUtf16(id).toStdString();
     EXPECT_EQ(rig.prompts.Messages(), QStringList({Done}));
-    EXPECT_EQ(rig.wizard.Job().AutoWrite(), 10);
-    EXPECT_FALSE(rig.wizard.Job().IsBusy());
+    EXPECT_EQ(MainProbe::AutoWrite(MainProbe::Job(rig.wizard)), 10);
+    EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::WizardWrite) << "the task code stays after the write";
 }
 
@@ -260,8 +263,8 @@ TEST_F(WizardWriteTest, UnansweredItemIsSentFourTimesAbout550MsApartThenTheFaile
     EXPECT_EQ(rig.prompts.Messages(), QStringList({Failed}));
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_EQ(Ids(log).count(QStringLiteral("000813")), 0);
-    EXPECT_EQ(rig.wizard.Job().AutoCount(), 4);
-    EXPECT_FALSE(rig.wizard.Job().IsBusy());
+    EXPECT_EQ(MainProbe::AutoCount(MainProbe::Job(rig.wizard)), 4);
+    EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 }
 
 TEST_F(WizardWriteTest, TryCountStartsAfreshWithEveryWriteAndEveryAnsweredItem) {
@@ -313,7 +316,7 @@ TEST_F(WizardWriteTest, InvalidMainAddressIsRefusedBeforeAnythingIsSent) {
         EXPECT_TRUE(log.empty());
         EXPECT_EQ(rig.prompts.Messages(),
                   QStringList({QStringLiteral(u"警告，输入的IP地址非法，退出设置地址！")}));
-        EXPECT_FALSE(rig.wizard.Job().IsBusy());
+        EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
         EXPECT_TRUE(rig.state.ParamStore[Slot::MainServerIp].isEmpty()) << "nothing is taken";
         EXPECT_TRUE(rig.state.ParamStore[Slot::MainDomain].isEmpty());
     }
@@ -329,12 +332,12 @@ TEST_F(WizardWriteTest, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
     state.WriteIds[2] = QStringLiteral("000803");
     state.WriteValues[2] = QStringLiteral("5000");
     state.ItemCount = 3;
-    rig.wizard.Job().Start();
+    MainProbe::Job(rig.wizard).Start();
     const auto log = rig.Run(3000);
     EXPECT_EQ(Ids(log), QStringList({"000D01"}));
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"参数000804的值过长，无法发送！")}));
-    EXPECT_FALSE(rig.wizard.Job().IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 }
 
 TEST_F(WizardWriteTest, WriteStopsTheRunningJobAndIsStoppedByTheNextOne) {
@@ -351,10 +354,10 @@ TEST_F(WizardWriteTest, WriteStopsTheRunningJobAndIsStoppedByTheNextOne) {
     Enter(Entries{});
     Finish();
     EXPECT_EQ(itemsWhenStopped, 7);
-    EXPECT_TRUE(rig.wizard.Job().IsBusy());
+    EXPECT_TRUE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 
     other.Start(); // the next job takes the link
-    EXPECT_FALSE(rig.wizard.Job().IsBusy());
+    EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
     rig.Run(3000);
     EXPECT_TRUE(rig.prompts.shown.empty());
 }

@@ -120,7 +120,7 @@ TEST_P(AddressModeWrite, BuildsTheListAndStoresTheShownFields) {
         expected[slot] = text;
     for (const auto& [slot, text] : expected)
         EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
     EXPECT_FALSE(IsMarked(List(page, "Combo1")));
     EXPECT_FALSE(IsMarked(Edit(page, "Text4")));
 }

@@ -242,7 +242,7 @@ TEST_P(GprsChannelWrite, WritesTheChoicesSettingsAndStoresWhatItOwns) {
                   stored == c.stored.end() ? QStringLiteral("old") : stored->second)
             << "slot " << slot;
     }
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
     ExpectNoRed();
 }
 
@@ -363,7 +363,8 @@ TEST_F(GprsChannelPageTest, GroupNumberAboveTheRangeIsToldAndWrittenAsZero) {
 
     EXPECT_EQ(
         rig.prompts.Messages(),
-        QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!")}));
+        QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!"),
+                     SavedLocallyOnly}));
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("0"));
     EXPECT_EQ(rig.state.ParamStore[Slot::GroupNumber], QStringLiteral("00000000"));
     EXPECT_EQ(WriteList(rig.state)[1], (SentItem{"000D03", "00000000", "00 00 00 00", 16}));

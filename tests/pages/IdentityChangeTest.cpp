@@ -1,4 +1,5 @@
 #include "pages/IdentityChange.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "link/IdentityTexts.h"
 #include "pages/GprsChannelPage.h"
@@ -81,8 +82,8 @@ TEST_F(IdentityChangeTest, Frame2HoldsTheWarningAndTheButtons) {
     EXPECT_TRUE(ShownInFrame("Command4"));
     EXPECT_FALSE(ShownInFrame("Command5"));
     EXPECT_TRUE(ShownInFrame("Command6"));
-    EXPECT_EQ(identity.Timer5().Interval(), 10000ms);
-    EXPECT_FALSE(identity.Timer5().IsArmed());
+    EXPECT_EQ(PageProbe::Timer5(identity).Interval(), 10000ms);
+    EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
     EXPECT_TRUE(FrameEnabled());
 }
 
@@ -92,8 +93,8 @@ TEST_F(IdentityChangeTest, ApplicationWaitsTenSecondsWithTheFrameDisabledThenQue
     EXPECT_EQ(rig.state.LinkTask, TaskCode::IdentityChange);
     EXPECT_EQ(Status(), Texts::Applying);
     EXPECT_FALSE(FrameEnabled());
-    EXPECT_FALSE(identity.TempFlag());
-    EXPECT_TRUE(identity.Flag());
+    EXPECT_FALSE(PageProbe::TempFlag(identity));
+    EXPECT_TRUE(PageProbe::Flag(identity));
 
     Click("Command6"); // the frame is disabled: nothing happens
     Wait(IdentityDialogue::StatusWait.count() - 1);
@@ -156,8 +157,8 @@ TEST_P(IdentityChangeFlowTest, GrantSubmissionAndVerdict) {
     ASSERT_EQ(InputBoxes(), 1);
     EXPECT_EQ(rig.prompts.shown.back().text, Texts::NewAddressPrompt);
     EXPECT_EQ(rig.prompts.shown.back().title, Texts::NewAddressTitle);
-    EXPECT_TRUE(identity.TempFlag());
-    EXPECT_FALSE(identity.Flag());
+    EXPECT_TRUE(PageProbe::TempFlag(identity));
+    EXPECT_FALSE(PageProbe::Flag(identity));
     EXPECT_EQ(Sent(), (QStringList{StatusQuery, Submission(change.addressBytes)}));
     EXPECT_EQ(Status(), Texts::Submitting);
     EXPECT_FALSE(FrameEnabled());
@@ -216,7 +217,7 @@ TEST_F(IdentityChangeTest, ConflictIsForcedWithTheEnteredAddress) {
     Wait(200);
     EXPECT_EQ(Status(), Texts::StatusConflict); // the answer carries nothing that is shown
     EXPECT_TRUE(FrameEnabled());
-    EXPECT_FALSE(identity.Timer5().IsArmed());
+    EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
     EXPECT_EQ(rig.module.Value(u"000D01"), QByteArray::fromHex("270F"));
 }
 
@@ -229,8 +230,8 @@ TEST_F(IdentityChangeTest, SecondGrantOfOneApplicationAsksNoMore) {
     Wait(200);
     EXPECT_EQ(Status(), Texts::StatusGranted);
     EXPECT_EQ(InputBoxes(), 1);
-    EXPECT_TRUE(identity.TempFlag());
-    EXPECT_EQ(identity.TempAdd(), 0);
+    EXPECT_TRUE(PageProbe::TempFlag(identity));
+    EXPECT_EQ(PageProbe::TempAdd(identity), 0);
     EXPECT_TRUE(Sent().filter(QStringLiteral("00 0D 04 01")).isEmpty()); // no submission
 }
 
@@ -259,8 +260,8 @@ TEST_P(AddressEntryTest, SubmitsOnlyAnAddressInRange) {
         EXPECT_TRUE(submissions.isEmpty());
     EXPECT_EQ(rig.prompts.Messages(),
               entry.rangeMessage ? QStringList{Texts::AddressOutOfRange} : QStringList{});
-    EXPECT_EQ(identity.TempAdd(), entry.tempAdd);
-    EXPECT_TRUE(identity.TempFlag());
+    EXPECT_EQ(PageProbe::TempAdd(identity), entry.tempAdd);
+    EXPECT_TRUE(PageProbe::TempFlag(identity));
 }
 
 void PrintTo(const EntryCase& entry, std::ostream* os) {
@@ -304,7 +305,7 @@ TEST_P(StatusCodeTest, ShowsTheStatus) {
     EXPECT_EQ(rig.prompts.Messages(),
               expected.message.isEmpty() ? QStringList{} : QStringList{expected.message});
     EXPECT_EQ(ShownInFrame("Command5"), expected.forceShown);
-    EXPECT_EQ(identity.TempFlag(), expected.status == 0xA1);
+    EXPECT_EQ(PageProbe::TempFlag(identity), expected.status == 0xA1);
     EXPECT_EQ(InputBoxes(), 0); // no application under way
 }
 
@@ -377,7 +378,7 @@ TEST_F(IdentityChangeTest, ClosedPortSendsNothingAndTheQueryClearsTheLabel) {
 TEST_F(IdentityChangeTest, PageQueryTakesTheLinkOverFromTheWait) {
     Click("Command4");
     Click("Command2");
-    EXPECT_FALSE(identity.Timer5().IsArmed());
+    EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
     EXPECT_TRUE(FrameEnabled());
     const auto log = rig.Run(IdentityDialogue::StatusWait.count() + 1000);
     ASSERT_FALSE(log.empty());
@@ -389,9 +390,9 @@ TEST_F(IdentityChangeTest, PageQueryTakesTheLinkOverFromTheWait) {
 TEST_F(IdentityChangeTest, ApplicationStopsARunningPageQuery) {
     Click("Command2");
     Click("Command4");
-    EXPECT_FALSE(page.Timer1().IsArmed());
-    EXPECT_FALSE(page.Timer2().IsArmed());
-    EXPECT_TRUE(identity.Timer5().IsArmed());
+    EXPECT_FALSE(PageProbe::Timer1(page).IsArmed());
+    EXPECT_FALSE(PageProbe::Timer2(page).IsArmed());
+    EXPECT_TRUE(PageProbe::Timer5(identity).IsArmed());
 }
 
 TEST(IdentityChangeHook, ADestroyedPageHearsNoStatusAndLeavesNothingToStop) {

@@ -1,3 +1,4 @@
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "link/ParamName.h"
@@ -70,7 +71,7 @@ TEST_F(PageCycleTest, QueryFillsThePageFromTheModuleAndThenSaysDone) {
     EXPECT_TRUE(filledWhenDone) << "the page is refreshed before the done text shows";
     EXPECT_EQ(rig.state.ParamStore[Slot::RemoteSmsChange], OnText);
     EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], OffText);
-    EXPECT_FALSE(page.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(page));
 }
 
 TEST_F(PageCycleTest, SilentItemIsSentFourTimesAboutASecondApartThenTheFailedText) {
@@ -95,27 +96,28 @@ TEST_F(PageCycleTest, SilentItemIsSentFourTimesAboutASecondApartThenTheFailedTex
     // The item answered before the failure is taken in; the page is not refreshed.
     EXPECT_EQ(storedAtFailure, QStringList({OffText, QString()}));
     EXPECT_TRUE(Box("Check3")->isChecked());
-    EXPECT_FALSE(page.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(page));
 }
 
-TEST_F(PageCycleTest, QueryWithThePortClosedFailsAfterFourTries) {
-    std::optional<qint64> failedAt;
-    rig.prompts.onMessage = [&](const QString&) { failedAt = rig.clock.Now(); };
+TEST_F(PageCycleTest, QueryWithThePortClosedSaysSoAtOnce) {
+    Box("Check1")->click();
     Button(page, "Command2")->click();
-    const auto log = rig.Run(6000);
-    EXPECT_TRUE(log.empty());
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
-    ASSERT_TRUE(failedAt);
-    EXPECT_EQ(*failedAt, 50 + 3 * 1050 + 1000);
+    EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"串口未打开！")}));
+    EXPECT_FALSE(PageProbe::IsBusy(page));
+    EXPECT_TRUE(IsMarked(Box("Check1"))) << "nothing of the page was touched";
+    EXPECT_TRUE(rig.Run(6000).empty());
+    EXPECT_EQ(rig.prompts.Messages().size(), 1);
 }
 
 TEST_F(PageCycleTest, EveryAnsweredItemAndEveryCycleStartsTheTryCountAfresh) {
-    Button(page, "Command2")->click(); // port closed: this query fails
+    ASSERT_TRUE(rig.OpenPort());
+    rig.port.SetModulePort(0); // nothing answers: this query fails
+    Button(page, "Command2")->click();
     rig.Run(6000);
     ASSERT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
     rig.prompts.Clear();
 
-    ASSERT_TRUE(rig.OpenPort());
+    rig.port.SetModulePort(1);
     Button(page, "Command2")->click();
     // Two items each need three resends: only a count that restarts per item lets this pass.
     const auto log = RunWithSilence({QStringLiteral("000F09"), QStringLiteral("000F0A")}, 3, 10000);
@@ -125,16 +127,63 @@ TEST_F(PageCycleTest, EveryAnsweredItemAndEveryCycleStartsTheTryCountAfresh) {
 }
 
 TEST_F(PageCycleTest, StartingAJobStopsTheJobOfAnotherPage) {
+    ASSERT_TRUE(rig.OpenPort());
+    rig.port.SetModulePort(0); // nothing answers: each query would fail
     AddressModePage other{rig.services};
-    Button(other, "Command2")->click(); // port closed: would fail with "查询失败！"
+    Button(other, "Command2")->click();
     rig.Run(500);
-    EXPECT_TRUE(other.IsBusy());
+    EXPECT_TRUE(PageProbe::IsBusy(other));
 
     Button(page, "Command2")->click();
-    EXPECT_FALSE(other.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(other));
     rig.Run(10000);
     EXPECT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
 }
+
+// Whatever a job ended with, answers that come after it (late, stray or repeated) only update the
+// store: no second message, nothing sent.
+struct EndedJob {
+    const char* name;
+    const char* button;
+    const char16_t* outcome;
+    const char* unanswered; // the parameter a failure names; null when the job was done
+};
+
+void PrintTo(const EndedJob& job, std::ostream* out) {
+    *out << job.name;
+}
+
+class AfterTheEnd : public PageCycleTest, public ::testing::WithParamInterface<EndedJob> {};
+
+TEST_P(AfterTheEnd, StrayAnswersShowNothingAndSendNothing) {
+    const EndedJob& job = GetParam();
+    ASSERT_TRUE(rig.OpenPort());
+    if (job.unanswered)
+        rig.port.SetModulePort(0);
+    Button(page, job.button)->click();
+    rig.Run(8000);
+    const QString outcome = QString::fromUtf16(job.outcome);
+    ASSERT_EQ(rig.prompts.Messages(),
+              QStringList({job.unanswered ? FailedAt(outcome, job.unanswered) : outcome}));
+
+    rig.state.ParamStore[Slot::BalanceEnquiry].clear();
+    const QByteArray answer = QByteArray::fromHex("4F3F2F1F5F6F0004000F090301");
+    for (int stray = 1; stray <= 10; ++stray)
+        rig.port.InjectAfter(stray * 300, answer);
+    EXPECT_TRUE(rig.Run(5000).empty());
+    EXPECT_EQ(rig.prompts.Messages().size(), 1);
+    EXPECT_FALSE(PageProbe::IsBusy(page));
+    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry],
+              TaskCode::AsksForValues(rig.state.LinkTask) ? OnText : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageCycle, AfterTheEnd,
+    ::testing::Values(EndedJob{"QueryDone", "Command2", u"参数读取完成！", nullptr},
+                      EndedJob{"QueryFailed", "Command2", u"读取失败！", "000F09"},
+                      EndedJob{"WriteDone", "Command3", u"参数设置完成！", nullptr},
+                      EndedJob{"WriteFailed", "Command3", u"设置失败！", "000F09"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PageCycleTest, WriteSendsTheListToTheModuleAndSaysDone) {
     ASSERT_TRUE(rig.OpenPort());
@@ -166,9 +215,9 @@ TEST_F(PageCycleTest, SilentWriteItemEndsWithTheWriteFailedText) {
               QStringList({FailedAt(QStringLiteral(u"设置失败！"), "000F0A")}));
 }
 
-TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesSilently) {
+TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesAndSaysWhereTheyWent) {
     int saves = 0;
-    page.SetSaveCommand([&] { ++saves; });
+    page.SetSaveCommand([&] { return ++saves > 0; });
     Box("Check4")->click();
 
     Button(page, "Command3")->click();
@@ -176,15 +225,19 @@ TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesSilently) {
 
     EXPECT_EQ(rig.state.ParamStore[Slot::RemoteGprsChange], OnText);
     EXPECT_EQ(saves, 0) << "no current file: nothing to save";
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！")}));
     EXPECT_FALSE(IsMarked(Box("Check4")));
     EXPECT_FALSE(rig.state.RepowerPending);
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
-    EXPECT_FALSE(page.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(page));
 
+    rig.prompts.Clear();
     rig.state.CurrentFile = QStringLiteral("/tmp/module.MV47");
     Button(page, "Command3")->click();
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({QStringLiteral(u"未连接模块，参数只保存到参数文件中！")}));
 }
 
 TEST_F(PageCycleTest, HelpOnlyShowsItsText) {
@@ -192,7 +245,7 @@ TEST_F(PageCycleTest, HelpOnlyShowsItsText) {
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"功能未添加，请等待下一版本软件！")}));
     EXPECT_EQ(rig.state.ItemCount, 0);
-    EXPECT_FALSE(page.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(page));
 }
 
 // A page whose write list the test chooses, for what the real pages here never do.
@@ -218,17 +271,18 @@ TEST_F(PageCycleTest, ValueTooLongForAFrameStopsTheWriteNamingTheParameter) {
     EXPECT_EQ(Ids(log), QStringList({"00080E"}));
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"参数000804的值过长，无法发送！")}));
-    EXPECT_FALSE(scripted.IsBusy());
+    EXPECT_FALSE(PageProbe::IsBusy(scripted));
 }
 
 TEST_F(PageCycleTest, VetoedWriteTakesNothingAndStopsNothing) {
+    ASSERT_TRUE(rig.OpenPort());
     Button(page, "Command2")->click();
     ScriptedPage scripted{rig.services, PageDescriptions::GprsChannel()};
     scripted.allowWrite = false;
     scripted.items = {{"00080E", "60", Slot::HeartbeatTime, "60"}};
     Button(scripted, "Command3")->click();
     EXPECT_TRUE(rig.state.ParamStore[Slot::HeartbeatTime].isEmpty());
-    EXPECT_TRUE(page.IsBusy());
+    EXPECT_TRUE(PageProbe::IsBusy(page));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::BasicAppQuery);
 }
 

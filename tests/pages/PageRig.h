@@ -21,6 +21,9 @@ struct WatchedPrompts : ScriptedPrompts {
     }
 };
 
+// What "设置" says with the port closed and no current parameter file.
+inline const QString SavedLocallyOnly = QStringLiteral(u"未连接模块，参数只保存在本机中！");
+
 // An entry of the write list "设置" built.
 using SentItem = ListedItem;
 

@@ -110,7 +110,7 @@ TEST_P(SerialChannelWrite, BuildsTheListAndStoresTheDisplayTexts) {
     EXPECT_EQ(WriteList(rig.state), c.sent);
     for (const auto& [slot, text] : c.stored)
         EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
     ExpectNoRed();
 }
 

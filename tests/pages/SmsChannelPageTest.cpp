@@ -79,7 +79,7 @@ TEST_P(SmsChannelWrite, BuildsTheListClampsAndStores) {
     EXPECT_EQ(Edit(page, "Text6")->text(), QLatin1String(c.startShown));
     for (const char* name : {"Check1", "Text6", "Text1", "Text2"})
         EXPECT_FALSE(IsMarked(Control(page, name))) << name;
-    EXPECT_TRUE(rig.prompts.shown.empty());
+    EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"9600,N,8,1,1", false}, SettingsCase{"", false},
         SettingsCase{"自动识别", false}));
 
-// --- The port on a pseudo-terminal -----------------------------------------------------------
+// --- The port on a pseudo-terminal (what every port does: SerialPortContractTest) ----------
 
 constexpr int AliasNumber = 747;
 
@@ -75,56 +75,6 @@ protected:
     QtSerialPort port;
 };
 
-class QtSerialPortSettingsTest : public QtSerialPortTest,
-                                 public ::testing::WithParamInterface<const char*> {};
-
-TEST_P(QtSerialPortSettingsTest, OpensByNumberAndCarriesBytesBothWays) {
-    QSignalSpy arrived(&port, &SerialPort::BytesArrived);
-
-    ASSERT_TRUE(port.Open(AliasNumber, QString::fromLatin1(GetParam())));
-    EXPECT_TRUE(port.IsOpen());
-
-    const QByteArray command("\x4F\x3F\x2F\x1F\x5F\x6F\x00\x04\x00\x00\x00\x02", 12);
-    EXPECT_TRUE(port.Write(command));
-    EXPECT_EQ(device.Receive(command.size()), command);
-
-    const QByteArray answer("\x4F\x3F\x00\xFF\x0D\x0A", 6);
-    ASSERT_TRUE(device.Send(answer));
-    QByteArray received;
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            received += port.ReadAll();
-            return received.size() >= answer.size();
-        },
-        2000));
-    EXPECT_EQ(received, answer);
-    EXPECT_GE(arrived.count(), 1);
-    EXPECT_EQ(port.BytesWaiting(), 0);
-}
-
-INSTANTIATE_TEST_SUITE_P(Settings, QtSerialPortSettingsTest,
-                         ::testing::Values("9600,N,8,1", "4800,E,8,2", "1200,O,8,1",
-                                           "115200,N,8,2"));
-
-TEST_F(QtSerialPortTest, RefusesUnknownSettingsAndMissingPorts) {
-    EXPECT_FALSE(port.Open(AliasNumber, QStringLiteral("9600,X,8,1")));
-    EXPECT_FALSE(port.IsOpen());
-    EXPECT_FALSE(port.Open(AliasNumber + 1, QStringLiteral("9600,N,8,1")));
-    EXPECT_FALSE(port.Open(0, QStringLiteral("9600,N,8,1")));
-    EXPECT_FALSE(port.IsOpen());
-    EXPECT_FALSE(port.Write("x"));
-    EXPECT_EQ(port.ReadAll(), QByteArray());
-}
-
-TEST_F(QtSerialPortTest, OpeningAgainClosesFirstAndAFailedOpenLeavesItClosed) {
-    ASSERT_TRUE(port.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
-    ASSERT_TRUE(port.Open(AliasNumber, QStringLiteral("1200,E,8,2")));
-    EXPECT_TRUE(port.IsOpen());
-
-    EXPECT_FALSE(port.Open(AliasNumber, QStringLiteral("1200,E,7,2")));
-    EXPECT_FALSE(port.IsOpen());
-}
-
 TEST_F(QtSerialPortTest, APortHeldOpenCannotBeOpenedTwice) {
     ASSERT_TRUE(port.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
     QtSerialPort other;
@@ -132,20 +82,6 @@ TEST_F(QtSerialPortTest, APortHeldOpenCannotBeOpenedTwice) {
 
     port.Close();
     EXPECT_TRUE(other.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
-}
-
-TEST_F(QtSerialPortTest, AnUnpluggedDeviceClosesThePortAndIsReportedOnce) {
-    QSignalSpy lost(&port, &SerialPort::PortLost);
-    ASSERT_TRUE(port.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
-
-    device.Unplug();
-
-    ASSERT_TRUE(QTest::qWaitFor([&] { return lost.count() > 0; }, 2000));
-    EXPECT_FALSE(port.IsOpen());
-    EXPECT_FALSE(lost.first().first().toString().isEmpty());
-    EXPECT_FALSE(port.Write("after"));
-    QTest::qWait(20);
-    EXPECT_EQ(lost.count(), 1);
 }
 
 } // namespace

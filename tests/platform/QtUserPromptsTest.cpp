@@ -84,6 +84,28 @@ TEST_F(QtUserPromptsTest, QuestionIsTrueOnlyForOk) {
     }
 }
 
+TEST_F(QtUserPromptsTest, WarningQuestionWarnsAndDefaultsToCancel) {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QAbstractButton* defaultButton = nullptr;
+    QAbstractButton* cancel = nullptr;
+    BoxAnswerer answerer([&](QWidget* widget) {
+        auto* box = static_cast<QMessageBox*>(widget);
+        icon = box->icon();
+        defaultButton = box->defaultButton();
+        cancel = box->button(QMessageBox::Cancel);
+        box->defaultButton()->click(); // what Enter does
+    });
+    EXPECT_FALSE(prompts.WarningQuestion(QStringLiteral(u"是否需要将模块恢复出厂设置！"),
+                                         QStringLiteral(u"警告！")));
+    EXPECT_EQ(icon, QMessageBox::Warning);
+    EXPECT_EQ(defaultButton, cancel);
+    EXPECT_EQ(answerer.title, QStringLiteral(u"警告！"));
+    {
+        BoxAnswerer ok([](QWidget* box) { Press(box, QMessageBox::Ok); });
+        EXPECT_TRUE(prompts.WarningQuestion(QStringLiteral(u"是否需要将模块恢复出厂设置！")));
+    }
+}
+
 TEST_F(QtUserPromptsTest, InputGivesTheTypedTextOrNothingWhenCancelled) {
     {
         BoxAnswerer answerer([](QWidget* box) {

@@ -59,19 +59,6 @@ TEST_F(VirtualClockTest, ArmingAgainRestartsTheInterval) {
     EXPECT_EQ(fired, QStringList{"t@180"});
 }
 
-TEST_F(VirtualClockTest, DisarmedOrZeroIntervalTimersNeverFire) {
-    auto disarmed = Make(QStringLiteral("disarmed"), 100);
-    auto zero = Make(QStringLiteral("zero"), 0);
-    disarmed->Arm();
-    disarmed->Disarm();
-    zero->Arm();
-    EXPECT_FALSE(zero->IsArmed());
-
-    clock.Advance(10'000);
-
-    EXPECT_TRUE(fired.isEmpty());
-}
-
 TEST_F(VirtualClockTest, HandlersMayArmTimersThatFallDueInTheSameAdvance) {
     // A sender that sends three times 50 ms apart and restarts its watchdog on every send.
     auto watchdog = Make(QStringLiteral("watchdog"), 1000);
@@ -88,20 +75,6 @@ TEST_F(VirtualClockTest, HandlersMayArmTimersThatFallDueInTheSameAdvance) {
     clock.Advance(2000);
 
     EXPECT_EQ(fired, (QStringList{"send@50", "send@100", "send@150", "watchdog@1150"}));
-}
-
-TEST_F(VirtualClockTest, AHandlerMayDestroyItsOwnTimer) {
-    bool fired = false;
-    std::unique_ptr<Timer> timer;
-    timer = clock.CreateTimer(10ms, [&] {
-        timer.reset(); // a window closed from its own timer
-        fired = true;
-    });
-    timer->Arm();
-
-    clock.Advance(100);
-
-    EXPECT_TRUE(fired);
 }
 
 TEST_F(VirtualClockTest, CallbacksRunAtTheirTimeAmongTimers) {

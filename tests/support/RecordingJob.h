@@ -10,9 +10,9 @@ namespace mv47::test {
 // A job of the link that only counts what the session tells it.
 class RecordingJob : public LinkJob {
 public:
-    RecordingJob(LinkSession& session, qint16 task) : LinkJob(session, task) {}
+    RecordingJob(LinkSession& session, qint16 task) : LinkJob(session, task), session_(session) {}
 
-    void Start() { Session().Start(*this); }
+    void Start() { session_.Start(*this); }
 
     int halts = 0;
     int cancels = 0;
@@ -30,6 +30,8 @@ private:
     void OnCancelled() override { ++cancels; }
     void OnItemAnswered() override { ++answers; }
     void OnProbeAnswered() override { ++probes; }
+
+    LinkSession& session_;
 };
 
 } // namespace mv47::test

@@ -8,6 +8,15 @@ void ScriptedPrompts::Message(const QString& text, const QString& title) {
 
 bool ScriptedPrompts::Question(const QString& text, const QString& title) {
     shown.push_back({QStringLiteral("question"), text, title});
+    return NextAnswer();
+}
+
+bool ScriptedPrompts::WarningQuestion(const QString& text, const QString& title) {
+    shown.push_back({QStringLiteral("question"), text, title, true});
+    return NextAnswer();
+}
+
+bool ScriptedPrompts::NextAnswer() {
     if (questionAnswers.empty())
         return true;
     const bool answer = questionAnswers.front();

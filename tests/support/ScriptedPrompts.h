@@ -15,10 +15,12 @@ public:
         QString kind; // "message", "question", "input", "open", "save"
         QString text; // message text, question, prompt or dialog title
         QString title;
+        bool warning = false; // a question before a step that cannot be undone
     };
 
     void Message(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
+    bool WarningQuestion(const QString& text, const QString& title = {}) override;
     std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> OpenFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;
@@ -41,6 +43,9 @@ public:
     QStringList Messages() const; // texts of the message boxes, in order
     QStringList Questions() const;
     void Clear() { shown.clear(); }
+
+private:
+    bool NextAnswer(); // the next scripted answer to a question; OK when none is left
 };
 
 } // namespace mv47::test

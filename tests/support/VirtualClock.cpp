@@ -30,7 +30,6 @@ public:
         }
     }
     bool IsArmed() const override { return key_.has_value(); }
-    void SetHandler(std::function<void()> handler) override { handler_ = std::move(handler); }
 
     void Fire() {
         key_.reset();

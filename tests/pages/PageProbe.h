@@ -1,0 +1,23 @@
+#pragma once
+
+#include "pages/IdentityChange.h"
+#include "pages/SettingsPage.h"
+
+namespace mv47::test {
+
+// What the page tests look at inside the pages: the timers and counters of their jobs.
+struct PageProbe {
+    static Timer& Timer1(SettingsPage& page) { return page.queryJob_.SenderTimer(); }
+    static Timer& Timer2(SettingsPage& page) { return page.queryJob_.WatchdogTimer(); }
+    // A query or write of the page waits to send or for an answer.
+    static bool IsBusy(const SettingsPage& page) {
+        return page.queryJob_.IsRunning() || page.writeJob_.IsRunning();
+    }
+
+    static qint32 TempAdd(const IdentityChange& change) { return change.dialogue_.tempAdd_; }
+    static bool TempFlag(const IdentityChange& change) { return change.dialogue_.tempFlag_; }
+    static bool Flag(const IdentityChange& change) { return change.dialogue_.flag_; }
+    static Timer& Timer5(IdentityChange& change) { return *change.dialogue_.timer5_; }
+};
+
+} // namespace mv47::test

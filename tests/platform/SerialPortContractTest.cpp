@@ -1,0 +1,124 @@
+// One set of expectations for every serial port the system runs on: the Qt serial port of the
+// tool on a pseudo-terminal, and the simulated port of the tests. A test that passes on the
+// simulated port thus speaks for the tool.
+#include "PseudoTerminal.h"
+#include "model/ModuleModel.h"
+#include "platform/QtSerialPort.h"
+#include "support/SimulatedSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace mv47::test {
+namespace {
+
+// The Qt serial port on a pseudo-terminal listed as COM748; the test plays the device.
+struct PseudoTerminalLine {
+    static constexpr int Number = 748;
+    PseudoTerminal device;
+    PortAliasFolder folder;
+    QtSerialPort port;
+
+    PseudoTerminalLine() {
+        EXPECT_TRUE(device.IsValid() && folder.IsValid() &&
+                    folder.AddLink(QStringLiteral("COM%1").arg(Number), device.TerminalPath()));
+    }
+    bool DeviceSends(const QByteArray& bytes) { return device.Send(bytes); }
+    QByteArray DeviceReceived(int count) { return device.Receive(count); }
+    void Unplug() { device.Unplug(); }
+    bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
+    void Pass(int ms) { QTest::qWait(ms); }
+};
+
+// The simulated port on the virtual clock, with no module on the line: the test plays the device.
+struct SimulatedLine {
+    static constexpr int Number = 1;
+    VirtualClock clock;
+    sim::ModuleModel module;
+    SimulatedSerialPort port{clock, module};
+
+    SimulatedLine() { port.SetModulePort(0); }
+    bool DeviceSends(const QByteArray& bytes) {
+        port.InjectAfter(1, bytes);
+        return true;
+    }
+    QByteArray DeviceReceived(int) { return port.Written().join(); }
+    void Unplug() { port.Remove(); }
+    bool WaitUntil(const std::function<bool()>& done) {
+        for (int ms = 0; ms < 2000 && !done(); ++ms)
+            clock.Advance(1);
+        return done();
+    }
+    void Pass(int ms) { clock.Advance(ms); }
+};
+
+template <class Line> class SerialPortContract : public ::testing::Test {
+protected:
+    Line line;
+    SerialPort& Port() { return line.port; }
+    static constexpr int Number = Line::Number;
+};
+
+using Implementations = ::testing::Types<PseudoTerminalLine, SimulatedLine>;
+TYPED_TEST_SUITE(SerialPortContract, Implementations);
+
+TYPED_TEST(SerialPortContract, OpensByNumberAndCarriesBytesBothWays) {
+    for (const char* settings : {"9600,N,8,1", "4800,E,8,2", "1200,O,8,1", "115200,N,8,2"}) {
+        ASSERT_TRUE(this->Port().Open(this->Number, QString::fromLatin1(settings))) << settings;
+        EXPECT_TRUE(this->Port().IsOpen());
+    }
+    const QByteArray command = QByteArray::fromHex("4F3F2F1F5F6F000400000002");
+    EXPECT_TRUE(this->Port().Write(command));
+    EXPECT_EQ(this->line.DeviceReceived(command.size()), command);
+
+    QSignalSpy arrived(&this->Port(), &SerialPort::BytesArrived);
+    const QByteArray answer = QByteArray::fromHex("4F3F2F1F5F6F00040000000356");
+    ASSERT_TRUE(this->line.DeviceSends(answer));
+    QByteArray received;
+    EXPECT_TRUE(this->line.WaitUntil([&] {
+        received += this->Port().ReadAll();
+        return received.size() >= answer.size();
+    }));
+    EXPECT_EQ(received, answer);
+    EXPECT_GE(arrived.count(), 1);
+    EXPECT_EQ(this->Port().BytesWaiting(), 0);
+}
+
+TYPED_TEST(SerialPortContract, RefusesUnknownSettingsAndMissingPorts) {
+    for (const char* settings : {"9600,X,8,1", "9600,N,8,3", "9600,N,8", ""}) {
+        EXPECT_FALSE(this->Port().Open(this->Number, QString::fromLatin1(settings))) << settings;
+        EXPECT_FALSE(this->Port().IsOpen());
+    }
+    EXPECT_FALSE(this->Port().Open(this->Number + 1, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(this->Port().Open(0, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(this->Port().IsOpen());
+    EXPECT_FALSE(this->Port().Write("x"));
+    EXPECT_EQ(this->Port().ReadAll(), QByteArray());
+}
+
+TYPED_TEST(SerialPortContract, OpeningAgainClosesFirstAndAFailedOpenLeavesItClosed) {
+    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("1200,E,8,2")));
+    EXPECT_TRUE(this->Port().IsOpen());
+    EXPECT_FALSE(this->Port().Open(this->Number, QStringLiteral("1200,X,8,2")));
+    EXPECT_FALSE(this->Port().IsOpen());
+    EXPECT_FALSE(this->Port().Write("x"));
+}
+
+TYPED_TEST(SerialPortContract, AnUnpluggedDeviceClosesThePortAndIsReportedOnce) {
+    QSignalSpy lost(&this->Port(), &SerialPort::PortLost);
+    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("9600,N,8,1")));
+    this->line.Unplug();
+    ASSERT_TRUE(this->line.WaitUntil([&] { return lost.count() > 0; }));
+    EXPECT_FALSE(this->Port().IsOpen());
+    EXPECT_FALSE(lost.first().first().toString().isEmpty());
+    EXPECT_FALSE(this->Port().Write("after"));
+    this->line.Pass(20);
+    EXPECT_EQ(lost.count(), 1);
+}
+
+} // namespace
+} // namespace mv47::test
