@@ -33,7 +33,6 @@ public:
 
     // Registers or replaces the way to build `name`. A window already built stays as it is.
     void Register(const QString& name, Recipe recipe);
-    bool IsRegistered(const QString& name) const { return recipes_.contains(name); }
 
     // The window, built (hidden) when it does not exist yet; null for an unregistered name.
     QWidget* Get(const QString& name);

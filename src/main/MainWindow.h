@@ -55,7 +55,6 @@ public:
 
     MainWindowHooks& Hooks() { return hooks_; }
     ChildWindows& Children() { return *children_; }
-    QMdiArea* MdiArea() const { return mdiArea_; }
     ToolServices& Services() { return services_; }
 
     // Jobs that live as long as the window (the start-up read with its Timer2, Timer3 and Timer5;

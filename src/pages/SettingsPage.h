@@ -55,8 +55,6 @@ public:
                  QWidget* parent = nullptr);
     ~SettingsPage() override;
 
-    const PageDescription& Description() const { return description_; }
-
     // Fills every control from the store, then SetBrack: the page shows the store, no red.
     void UpdataChange();
     // Every editable control back to the normal colour.

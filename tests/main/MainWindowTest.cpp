@@ -152,7 +152,7 @@ TEST(MainWindow, MenuEntryAndToolbarButtonOpenTheSamePage) {
             if (entry.isEmpty())
                 continue;
             rig.Trigger(entry);
-            const QMdiSubWindow* front = rig.window.MdiArea()->activeSubWindow();
+            const QMdiSubWindow* front = rig.window.findChild<QMdiArea*>()->activeSubWindow();
             ASSERT_NE(front, nullptr) << entry.toStdString();
             EXPECT_EQ(PageScroller::PageIn(front->widget()), rig.window.Children().Find(c.page))
                 << entry.toStdString();
@@ -252,7 +252,7 @@ TEST(MainWindow, ActivatingAnotherChildRefreshesIt) {
     EXPECT_EQ(refreshes, 1);
     rig.window.ShowOverview();
     EXPECT_EQ(refreshes, 1);
-    rig.window.MdiArea()->setActiveSubWindow(
+    rig.window.findChild<QMdiArea*>()->setActiveSubWindow(
         rig.window.Children().SubWindowOf(ChildName::AddressMode));
     EXPECT_EQ(refreshes, 2);
 }
@@ -296,7 +296,7 @@ TEST(MainWindow, WindowMenuListsTheOpenChildrenWithTheFrontOneChecked) {
     EXPECT_EQ(listed, QStringList({u"参数概况"_s, u"应用设置——基本应用*"_s}));
 
     menu->actions().first()->trigger();
-    EXPECT_EQ(rig.window.MdiArea()->activeSubWindow(),
+    EXPECT_EQ(rig.window.findChild<QMdiArea*>()->activeSubWindow(),
               rig.window.Children().SubWindowOf(ChildName::Overview));
     emit menu->aboutToShow(); // rebuilt, not appended
     EXPECT_EQ(menu->actions().size(), 2);
