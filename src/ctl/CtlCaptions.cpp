@@ -1,6 +1,6 @@
 #include "ctl/CtlCaptions.h"
 
-#include "link/ParamName.h"
+#include "protocol/ParamTable.h"
 
 namespace mv47::ctl {
 

@@ -3,8 +3,8 @@
 #include "link/ConnectTexts.h"
 #include "link/LinkLists.h"
 #include "link/LinkTexts.h"
-#include "link/ParamName.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
 
 namespace mv47 {
 

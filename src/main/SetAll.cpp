@@ -1,13 +1,13 @@
 #include "main/SetAll.h"
 
 #include "link/LinkTexts.h"
-#include "link/ParamName.h"
 #include "link/WriteItemSender.h"
 #include "link/WriteList.h"
 #include "main/ChildWindows.h"
 #include "main/MainTexts.h"
 #include "pages/PageTexts.h"
 #include "pages/SettingsPage.h"
+#include "protocol/ParamTable.h"
 #include "protocol/ValueCheck.h"
 
 namespace mv47 {

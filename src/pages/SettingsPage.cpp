@@ -1,12 +1,12 @@
 #include "pages/SettingsPage.h"
 
 #include "link/LinkTexts.h"
-#include "link/ParamName.h"
 #include "link/WriteItemSender.h"
 #include "pages/ChangeMark.h"
 #include "pages/KeptWindow.h"
 #include "pages/PageWidgets.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "protocol/CodeTables.h"
 
+#include <QString>
 #include <QStringView>
 #include <span>
 #include <vector>
@@ -35,9 +36,16 @@ struct ParamSpec {
     bool settable =
         true;            // false: the module only reports it (no page, wizard or Set all writes it)
     int startupRead = 0; // its index in ParamIdList (1..37); 0: not read at start
+    // The name its window gives it (the caption without blanks and colon, "心跳时间"); empty
+    // when no window shows it.
+    QStringView name = {};
 };
 
 std::span<const ParamSpec> ParamTable();
+
+// How messages, the status bar and mv47ctl name a parameter: its name, or its identifier when
+// no window shows it (or the text is no parameter's identifier).
+QString ParamNameOf(const QString& id);
 
 // The parameter with exactly this identifier text (case-sensitive); nullptr when none.
 const ParamSpec* FindParamById(QStringView id);

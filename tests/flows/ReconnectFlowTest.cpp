@@ -2,8 +2,8 @@
 // clock.
 #include "ToolRig.h"
 #include "core/StoreSlots.h"
-#include "link/ParamName.h"
 #include "main/WaitBox.h"
+#include "protocol/ParamTable.h"
 
 #include <QLabel>
 #include <QProgressBar>

@@ -5,7 +5,7 @@
 #include "link/ConnectTexts.h"
 #include "link/LinkLists.h"
 #include "link/LinkTexts.h"
-#include "link/ParamName.h"
+#include "protocol/ParamTable.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SentFrames.h"

@@ -3,9 +3,9 @@
 #include "LinkProbe.h"
 #include "core/StoreSlots.h"
 #include "link/ConnectTexts.h"
-#include "link/ParamName.h"
 #include "linkui/ConnectDialog.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -2,7 +2,6 @@
 #include "MainProbe.h"
 #include "MainRig.h"
 #include "core/StoreSlots.h"
-#include "link/ParamName.h"
 #include "main/WaitBox.h"
 #include "pages/AddressModePage.h"
 #include "pages/BasicAppPage.h"
@@ -12,6 +11,7 @@
 #include "pages/SerialChannelPage.h"
 #include "pages/SmsChannelPage.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
 #include "support/SentFrames.h"
 #include "support/WriteListing.h"
 

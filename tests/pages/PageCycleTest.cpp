@@ -1,12 +1,12 @@
 #include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
-#include "link/ParamName.h"
 #include "pages/AddressModePage.h"
 #include "pages/BasicAppPage.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
 #include "pages/SmsChannelPage.h"
+#include "protocol/ParamTable.h"
 
 #include <QCheckBox>
 #include <QMdiArea>
