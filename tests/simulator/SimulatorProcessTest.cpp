@@ -60,16 +60,24 @@ QByteArray Exchange(const QString& path, speed_t speed, const QByteArray& frame,
     return answer;
 }
 
+// Starts mv47-sim on COM7 in `portDir` and waits for its ready line; empty when it does not come.
+QByteArray StartSimulator(QProcess& simulator, const QTemporaryDir& portDir,
+                          const QStringList& options = {}) {
+    simulator.start(QStringLiteral(MV47_SIM_PROGRAM),
+                    QStringList{QStringLiteral("--com"), QStringLiteral("7"),
+                                QStringLiteral("--port-dir"), portDir.path()} +
+                        options);
+    if (!simulator.waitForStarted(5000) || !simulator.waitForReadyRead(5000))
+        return {};
+    return simulator.readLine().trimmed();
+}
+
 TEST(SimulatorProgram, AnswersTheProbeOnlyAtItsOwnBaudRate) {
     QTemporaryDir portDir;
     ASSERT_TRUE(portDir.isValid());
     QProcess simulator;
-    simulator.start(QStringLiteral(MV47_SIM_PROGRAM),
-                    {QStringLiteral("--com"), QStringLiteral("7"), QStringLiteral("--port-dir"),
-                     portDir.path()});
-    ASSERT_TRUE(simulator.waitForStarted(5000));
-    ASSERT_TRUE(simulator.waitForReadyRead(5000)) << simulator.readAllStandardError().constData();
-    const QByteArray ready = simulator.readLine().trimmed();
+    const QByteArray ready = StartSimulator(simulator, portDir);
+    ASSERT_FALSE(ready.isEmpty()) << simulator.readAllStandardError().constData();
     const QString link = QDir(portDir.path()).filePath(QStringLiteral("COM7"));
     EXPECT_TRUE(ready.startsWith("COM7 /dev/")) << ready.constData();
     EXPECT_EQ(QFileInfo(link).symLinkTarget().toUtf8(), ready.mid(5));
@@ -86,6 +94,23 @@ TEST(SimulatorProgram, AnswersTheProbeOnlyAtItsOwnBaudRate) {
     EXPECT_EQ(simulator.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(simulator.exitCode(), 0);
     EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the link is removed on exit";
+}
+
+TEST(SimulatorProgram, EchoesTheLargestConsoleFrameWhole) {
+    // Far more than a pseudo-terminal holds at once: the echo must wait for room, not be cut.
+    QTemporaryDir portDir;
+    ASSERT_TRUE(portDir.isValid());
+    QProcess simulator;
+    ASSERT_FALSE(StartSimulator(simulator, portDir, {QStringLiteral("--data-mode")}).isEmpty());
+    QByteArray data(30001, '\0');
+    for (qsizetype i = 0; i < data.size(); ++i)
+        data[i] = char(i % 251);
+    const QByteArray echo =
+        Exchange(QDir(portDir.path()).filePath(QStringLiteral("COM7")), B9600, data, 5000ms);
+    EXPECT_EQ(echo.size(), data.size());
+    EXPECT_TRUE(echo == data);
+    simulator.terminate();
+    EXPECT_TRUE(simulator.waitForFinished(5000));
 }
 
 TEST(SimulatorProgram, RefusesToStartWithoutAPortFolder) {

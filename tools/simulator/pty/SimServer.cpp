@@ -24,7 +24,9 @@ QByteArray SpacedHex(const QByteArray& bytes) {
 bool SimServer::Run(int stopFd) {
     while (true) {
         const auto now = Clock::now();
-        pollfd fds[2] = {{stopFd, POLLIN, 0}, {terminal_.MasterFd(), POLLIN, 0}};
+        // Bytes the line did not take yet are written as soon as it has room again.
+        const short lineEvents = short(POLLIN | (unsent_.isEmpty() ? 0 : POLLOUT));
+        pollfd fds[2] = {{stopFd, POLLIN, 0}, {terminal_.MasterFd(), lineEvents, 0}};
         // After a hang-up the master stays readable-with-error; look at it again a little later.
         const nfds_t count = lineDown_ ? 1 : 2;
         const int timeout = lineDown_ ? HangUpRetryMs : PollTimeoutMs(now);
@@ -57,6 +59,7 @@ void SimServer::ReadFromLine(Clock::time_point now) {
         lastByte_ = now;
     } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
         lineDown_ = true; // EIO while no program holds the slave
+        unsent_.clear();  // what the closed port did not take is lost, as on a wire
     }
 }
 
@@ -83,15 +86,27 @@ void SimServer::WriteDue(Clock::time_point now) {
         const QByteArray bytes = outgoing_.begin()->second;
         outgoing_.erase(outgoing_.begin());
         Trace("TX", bytes);
-        qsizetype written = 0;
-        while (written < bytes.size()) {
-            const ssize_t n = write(terminal_.MasterFd(), bytes.constData() + written,
-                                    size_t(bytes.size() - written));
-            if (n <= 0)
-                break; // nobody reads and the line is full: the rest is lost, as on a wire
-            written += n;
-        }
+        unsent_.append(bytes);
     }
+    WriteUnsent();
+}
+
+void SimServer::WriteUnsent() {
+    // A pseudo-terminal takes a few kilobytes at a time, where a module's line would carry a
+    // 30001-byte echo whole at its own pace: the rest waits until the line has room again.
+    qsizetype written = 0;
+    while (written < unsent_.size()) {
+        const ssize_t n = write(terminal_.MasterFd(), unsent_.constData() + written,
+                                size_t(unsent_.size() - written));
+        if (n > 0) {
+            written += n;
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            break;
+        written = unsent_.size(); // nobody holds the line any more: the rest is lost
+    }
+    unsent_.remove(0, written);
 }
 
 int SimServer::PollTimeoutMs(Clock::time_point now) const {

@@ -12,7 +12,8 @@ class PseudoTerminal;
 
 // Serves the module on the pseudo-terminal until a stop signal arrives: gathers the bytes the
 // tool writes until the line has been quiet for QuietGap, hands them to the model when the
-// line's settings reach the module, and writes the reply chunks at their times.
+// line's settings reach the module, and writes the reply chunks at their times (a chunk the line
+// has no room for goes out as the reader makes room).
 class SimServer {
 public:
     using Clock = std::chrono::steady_clock;
@@ -28,6 +29,7 @@ private:
     void ReadFromLine(Clock::time_point now);
     void HandleFrame(const QByteArray& frame, Clock::time_point now);
     void WriteDue(Clock::time_point now);
+    void WriteUnsent();
     int PollTimeoutMs(Clock::time_point now) const;
     void Trace(const char* direction, const QByteArray& bytes) const;
 
@@ -37,6 +39,7 @@ private:
     QByteArray gathered_;
     Clock::time_point lastByte_{};
     std::multimap<Clock::time_point, QByteArray> outgoing_;
+    QByteArray unsent_;     // due bytes the line has not taken yet, in order
     bool lineDown_ = false; // the master reported a hang-up: wait instead of spinning
 };
 
