@@ -2,25 +2,33 @@
 
 #include "platform/Timer.h"
 
-#include <QTimer>
+#include <QSocketNotifier>
+#include <memory>
 
 namespace mv47 {
 
-// A one-shot timer on a single-shot, precise QTimer.
+// A one-shot timer of the user-interface thread's event loop, on a Linux timerfd. It fires as
+// soon as the system wakes the loop after its interval: a QTimer's wait is rounded up to the
+// next whole millisecond whenever the loop had other work after arming (a window repainting
+// between an answer and the next send), which made every such interval up to 1 ms long.
 class QtTimer : public Timer {
 public:
     QtTimer(std::chrono::milliseconds interval, std::function<void()> handler);
+    ~QtTimer() override;
 
     void SetInterval(std::chrono::milliseconds interval) override;
     std::chrono::milliseconds Interval() const override { return interval_; }
     void Arm() override;
-    void Disarm() override { timer_.stop(); }
-    bool IsArmed() const override { return timer_.isActive(); }
+    void Disarm() override;
+    bool IsArmed() const override { return armed_; }
 
 private:
-    void Fire();
+    void Set(std::chrono::nanoseconds remaining);
+    void Expired();
 
-    QTimer timer_;
+    int fd_ = -1;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    bool armed_ = false;
     std::chrono::milliseconds interval_;
     std::function<void()> handler_;
 };

@@ -4,7 +4,9 @@
 #include "platform/QtTimer.h"
 #include "support/VirtualClock.h"
 
+#include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -102,6 +104,28 @@ TYPED_TEST(TimerContract, AHandlerMayDestroyItsOwnTimer) {
 
     EXPECT_TRUE(this->time.PassUntil([&] { return fired; }));
     EXPECT_EQ(timer, nullptr);
+}
+
+// Only real time can pass unseen: the interval ends while the loop is busy elsewhere, and
+// disarming or arming anew before the loop gets to the expiry forgets it.
+TEST(QtTimerExpiry, NotYetTakenIsForgottenByDisarmingOrArming) {
+    QtTimerFactory factory;
+    int firings = 0;
+    auto disarmed = factory.CreateTimer(1ms, [&] { ++firings; });
+    auto rearmed = factory.CreateTimer(1ms, [&] { ++firings; });
+    disarmed->Arm();
+    rearmed->Arm();
+    QThread::msleep(10); // both expire, unseen
+    disarmed->Disarm();
+    rearmed->SetInterval(500ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(firings, 0);
+    EXPECT_TRUE(rearmed->IsArmed());
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return firings == 1; }, 5000));
+    QTest::qWait(20);
+    EXPECT_EQ(firings, 1);
+    EXPECT_FALSE(disarmed->IsArmed());
 }
 
 } // namespace
