@@ -47,6 +47,9 @@ void ModuleSearch::OnAttempt() {
     }
     const int index = nextIndex_++;
     const LinkCandidate candidate = candidates_.at(index);
+    // Armed before the port is opened: opening takes tens of milliseconds (the machine's ports
+    // are listed to find the device), which would otherwise add to every second of the search.
+    attemptTimer_->Arm();
     Q_EMIT Attempting(index, int(candidates_.size()), candidate);
     // A port that is missing, busy or refuses the settings is skipped, its reason kept for the
     // failure message; the next candidate follows a second later all the same.
@@ -54,7 +57,6 @@ void ModuleSearch::OnAttempt() {
     openFailures_.Note(candidate.portNumber, opened, services_.link.Port().LastOpenFailure());
     if (opened)
         services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[ProbeIdIndex]));
-    attemptTimer_->Arm();
 }
 
 void ModuleSearch::OnProbeAnswered() {
