@@ -161,7 +161,7 @@ void OverviewPage::Fill(int box, int slot) {
 }
 
 void OverviewPage::ShowAndFill(int box, int slot) {
-    SetShown(box, true);
+    toShow_.set(size_t(box));
     Fill(box, slot);
 }
 
@@ -170,8 +170,7 @@ QString OverviewPage::BoxText(int box) const {
 }
 
 void OverviewPage::UpdataChange() {
-    for (int box : ConditionalBoxes)
-        SetShown(box, false);
+    toShow_.reset();
     Fill(2, Slot::ModuleVersion);
     FillApplicationMode();
     Fill(8, Slot::BalanceEnquiry);
@@ -182,6 +181,10 @@ void OverviewPage::UpdataChange() {
     FillSerialRow();
     FillSmsRow();
     FillGprsRow();
+    // Shown and hidden once, at the end: a row that stays is not hidden and shown again, which
+    // would lay the page out anew for each (the start-up read refreshes it after every answer).
+    for (int box : ConditionalBoxes)
+        SetShown(box, toShow_.test(size_t(box)));
 }
 
 void OverviewPage::FillApplicationMode() {
@@ -226,7 +229,7 @@ void OverviewPage::FillSmsRow() {
         return;
     ShowAndFill(20, Slot::SmsIdStart);
     ShowAndFill(21, Slot::SmsIdLength);
-    SetShown(22, true);
+    toShow_.set(22);
     bool isNumber = false;
     const int length = services_.state.ParamStore[Slot::SmsIdLength].toInt(&isNumber);
     if (isNumber && length >= 0)

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <bitset>
 
 class QGridLayout;
 class QLabel;
@@ -49,6 +50,7 @@ private:
 
     ToolServices& services_;
     std::array<Row, BoxCount> rows_{};
+    std::bitset<BoxCount> toShow_; // the rows UpdataChange shows
     int labelCount_ = 0;
 };
 
