@@ -15,14 +15,33 @@ QString EntryTime(QTime time) {
     return time.toString(TimeFormat);
 }
 
-QString EntryLine(const ConsoleEntry& entry) {
+namespace {
+
+// "接收(14:03:07.215)：", what comes before the hex of a log line.
+QString EntryHead(const ConsoleEntry& entry) {
     using namespace ConsoleTexts;
     const QString& prefix = entry.direction == Direction::Sent ? SentPrefix : ReceivedPrefix;
-    QString line = prefix + EntryTime(entry.time) + EntryTimeEnd + SpacedHex(entry.bytes) +
-                   QStringLiteral("  |") + entry.text + u'|';
+    return prefix + EntryTime(entry.time) + EntryTimeEnd;
+}
+
+} // namespace
+
+QString EntryLine(const ConsoleEntry& entry) {
+    QString line =
+        EntryHead(entry) + SpacedHex(entry.bytes) + QStringLiteral("  |") + entry.text + u'|';
     if (entry.cut)
-        line += CutMark;
+        line += ConsoleTexts::CutMark;
     return line;
+}
+
+QString EntryLineStart(const ConsoleEntry& entry, qsizetype length) {
+    // A byte takes three characters of spaced hex, so the hex of this many bytes alone fills
+    // `length`; the bytes after them, the text and the cut mark fall outside.
+    const qsizetype bytesShown = length / 3 + 1;
+    if (entry.bytes.size() <= bytesShown)
+        return EntryLine(entry).left(length);
+    return (EntryHead(entry) + SpacedHex(QByteArrayView(entry.bytes).first(bytesShown)))
+        .left(length);
 }
 
 QString EntryRecordLine(const ConsoleEntry& entry) {

@@ -23,6 +23,8 @@ QString EntryTime(QTime time);
 
 // The log's line: "接收(14:03:07.215)：41 42 43  |ABC|", "……（已截断）" after a cut frame.
 QString EntryLine(const ConsoleEntry& entry);
+// The first `length` characters of EntryLine, without formatting the rest of a long frame.
+QString EntryLineStart(const ConsoleEntry& entry, qsizetype length);
 
 // The record file's line: time, "发送" or "接收", spaced hex and text, separated by tabs; the
 // cut mark after a cut frame.

@@ -25,7 +25,7 @@ void ConsoleLog::AddEntry(const QString& entry) {
     const QScopedValueRollback showing(showing_, true);
     const bool first = text_.isEmpty();
     // Only the part that survives a cut is laid out: a whole 30001-byte frame never is.
-    const QString shown = entry.left(TrimAbove + 1);
+    const QString shown = entry.left(EntryShownLength);
     text_ = first ? shown : shown + EntrySeparator + text_;
     QTextCursor top(box_.document());
     top.insertText(first ? shown : shown + u'\n');

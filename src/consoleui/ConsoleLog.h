@@ -19,10 +19,13 @@ class ConsoleLog : public QObject {
 public:
     static constexpr qsizetype TrimAbove = 10000;
     static constexpr qsizetype KeepAfterTrim = 6000;
+    // The most of one entry the log can ever show: the rest would be cut at once.
+    static constexpr qsizetype EntryShownLength = TrimAbove + 1;
 
     explicit ConsoleLog(QPlainTextEdit& box, QObject* parent = nullptr);
 
-    // Puts the entry on top: the log becomes the entry, CR LF and the previous text.
+    // Puts the entry on top: the log becomes the entry, CR LF and the previous text. Only the
+    // entry's first EntryShownLength characters matter.
     void AddEntry(const QString& entry);
     void Clear();
     // The log's text, entries joined by CR LF.

@@ -152,7 +152,7 @@ void TestConsole::AddEntry(Direction direction, const QByteArray& bytes, bool cu
     const auto shownAs = TextFormat(qMax(0, controls_.receive.format->checkedId()));
     ConsoleEntry entry{services_.prompts.CurrentTime(), direction, bytes,
                        ReadableText(bytes, shownAs), cut};
-    log_->AddEntry(EntryLine(entry));
+    log_->AddEntry(EntryLineStart(entry, ConsoleLog::EntryShownLength));
     record_.Add(std::move(entry));
     ShowCounters();
 }

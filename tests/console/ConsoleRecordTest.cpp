@@ -70,6 +70,25 @@ TEST(EntryLines, ACutFrameIsMarked) {
     EXPECT_EQ(EntryRecordLine(entry), u"09:00:00.000\t接收\t41\tA……（已截断）"_s);
 }
 
+// The start of a log line, formatted from as few bytes as it shows, is the line's own start:
+// at every length, for frames shorter and longer than it, cut or whole.
+TEST(EntryLines, TheStartOfALongFrameIsTheStartOfItsLine) {
+    for (const qsizetype size : {0, 1, 2, 3, 4, 5, 6, 100, 3334, 3335, 30001}) {
+        QByteArray bytes(size, '\0');
+        for (qsizetype i = 0; i < size; ++i)
+            bytes[i] = char(0x30 + i % 60);
+        for (const bool cut : {false, true}) {
+            const ConsoleEntry entry{QTime(9, 0), Direction::Sent, bytes,
+                                     ReadableText(bytes, TextFormat::Hex), cut};
+            const QString line = EntryLine(entry);
+            for (const qsizetype length : {0, 1, 17, 18, 19, 20, 21, 22, 23, 10001}) {
+                EXPECT_EQ(EntryLineStart(entry, length), line.left(length))
+                    << size << " bytes, " << length << " characters, cut " << cut;
+            }
+        }
+    }
+}
+
 // Oldest entries go beyond the record's bound, the counters keep counting and the file says it.
 TEST(ConsoleRecordBound, DropsTheOldestEntriesAndSaysSo) {
     ConsoleRecord record(4);
