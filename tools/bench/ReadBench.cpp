@@ -1,73 +1,26 @@
 #include "ReadBench.h"
 
-#include "TimedSerialPort.h"
-#include "ctl/CtlPrompts.h"
+#include "BenchTool.h"
+#include "link/JobTimings.h"
 #include "link/LastKnownLink.h"
-#include "link/LinkLists.h"
-#include "link/ModuleClient.h"
+#include "link/ModuleSearch.h"
 #include "link/SerialLink.h"
-#include "platform/QtSerialPort.h"
-#include "platform/QtTimer.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <sys/resource.h>
+#include <poll.h>
+#include <utility>
 
 namespace mv47::bench {
 
 namespace {
 
-double CpuMs() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
-           (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
-}
+using Event = TimedSerialPort::Event;
 
-long PeakRssKb() {
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
-
-// The tool's link on real timers and a real port, with every write and read timed.
-struct BenchLink {
-    QtTimerFactory timers;
-    QtSerialPort port;
-    TimedSerialPort timed{port};
-    ctl::CtlPrompts prompts;
-    ModuleClient client{timers, timed, prompts};
-
-    // Runs the event loop until the client reports an end of `job`; false on failure.
-    bool RunUntilEnd(ModuleClient::Job job, int timeoutMs = 200000) {
-        QEventLoop loop;
-        bool ok = false;
-        auto finished =
-            QObject::connect(&client, &ModuleClient::Finished, &loop, [&](ModuleClient::Job ended) {
-                if (ended == job) {
-                    ok = true;
-                    loop.quit();
-                }
-            });
-        auto failed =
-            QObject::connect(&client, &ModuleClient::Failed, &loop, [&](ModuleClient::Job ended) {
-                if (ended == job)
-                    loop.quit();
-            });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-        loop.exec();
-        QObject::disconnect(finished);
-        QObject::disconnect(failed);
-        return ok;
-    }
-
-    bool Connect(int com, const QString& settings) {
-        client.Detect({LinkCandidate{com, settings}});
-        return RunUntilEnd(ModuleClient::Job::Detection);
-    }
-};
+const QString AutoDetect = QStringLiteral(u"自动识别");
+constexpr int ConnectTimeoutMs = 120000; // the end of a port's list comes after 54 attempts
 
 double Median(std::vector<double> values) {
     if (values.empty())
@@ -76,74 +29,152 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-} // namespace
+// From a send at `sendNs` to the last byte read before `untilNs`: the module's answer time as the
+// tool sees it (0 when nothing came).
+double AnswerMs(const std::vector<Event>& events, qint64 sendNs, qint64 untilNs) {
+    qint64 lastByteNs = sendNs;
+    for (const auto& event : events)
+        if (event.kind == Event::Received && event.atNs > sendNs && event.atNs < untilNs)
+            lastByteNs = event.atNs;
+    return (lastByteNs - sendNs) / 1e6;
+}
 
-ReadFigures MeasureStartupRead(int com, const QString& settings) {
-    ReadFigures figures;
-    BenchLink link;
-    if (!link.Connect(com, settings))
-        return figures;
-    const double quietMs = double(SerialLink::QuietIntervalFor(settings).count());
-    link.timed.ClearEvents();
-    const double cpuBefore = CpuMs();
-    const qint64 startNs = link.timed.NowNs();
-    link.client.ReadAll();
-    figures.ok = link.RunUntilEnd(ModuleClient::Job::Read);
-    const qint64 endNs = link.timed.NowNs();
-    const double cpu = CpuMs() - cpuBefore;
-
-    // Per item: from its send to the last byte of its answer is the module's; then the quiet
-    // interval and the 10 ms sender belong to the protocol; the rest is the tool's.
-    const auto& events = link.timed.Events();
+// The times of the frames written from `fromNs` to `untilNs`.
+std::vector<qint64> SendsBetween(const std::vector<Event>& events, qint64 fromNs, qint64 untilNs) {
     std::vector<qint64> sends;
     for (const auto& event : events)
-        if (event.kind == TimedSerialPort::Event::Sent)
+        if (event.kind == Event::Sent && event.atNs >= fromNs && event.atNs <= untilNs)
             sends.push_back(event.atNs);
+    return sends;
+}
+
+// The median lateness and handler time of the expiries of timers with `interval` from `fromNs`
+// to `untilNs`.
+std::pair<double, double> MedianExpiry(const TimedTimerFactory& timers,
+                                       std::chrono::milliseconds interval, qint64 fromNs,
+                                       qint64 untilNs) {
+    std::vector<double> late;
+    std::vector<double> work;
+    for (const auto& expiry : timers.Expiries())
+        if (expiry.interval == interval && expiry.atNs >= fromNs && expiry.atNs <= untilNs) {
+            late.push_back(expiry.lateNs / 1e6);
+            work.push_back(expiry.handlerNs / 1e6);
+        }
+    return {Median(late), Median(work)};
+}
+
+QString PortName(int com) {
+    return QStringLiteral("COM%1").arg(com);
+}
+
+// Connects the tool to the module on COM<com> at `baud`, N,8,1, and waits for the start-up read
+// to end. The read's start and end, or nullptr for each that did not come.
+std::pair<const BenchTool::JobChange*, const BenchTool::JobChange*>
+ConnectAndRead(BenchTool& tool, int com, const QString& baud) {
+    const qint64 clickNs = tool.Connect(PortName(com), baud, QStringLiteral("N,8,1"));
+    if (clickNs < 0)
+        return {};
+    tool.RunUntil([&] { return tool.ReadDone() || !tool.Prompts().messages.isEmpty(); },
+                  ConnectTimeoutMs);
+    const BenchTool::JobChange* start =
+        tool.FirstChangeTo(BenchTool::JobKind::Other, clickNs); // the search was first
+    const BenchTool::JobChange* end =
+        start ? tool.FirstChangeFrom(BenchTool::JobKind::Other, start->atNs) : nullptr;
+    return {start, end};
+}
+
+} // namespace
+
+double MeasureWakeLatencyMs() {
+    constexpr int SleepMs = 10;
+    std::vector<double> late;
+    QElapsedTimer clock;
+    for (int i = 0; i < 50; ++i) {
+        clock.start();
+        ::poll(nullptr, 0, SleepMs);
+        late.push_back(clock.nsecsElapsed() / 1e6 - SleepMs);
+    }
+    return Median(late);
+}
+
+ReadFigures MeasureStartupRead(int com, const QString& baud) {
+    ReadFigures figures;
+    BenchTool tool;
+    const auto [start, end] = ConnectAndRead(tool, com, baud);
+    if (start == nullptr || end == nullptr)
+        return figures;
+    figures.ok = tool.ReadDone() && tool.Prompts().messages.isEmpty();
+    const qint64 startNs = start->atNs;
+    const qint64 endNs = end->atNs;
+    const double quietMs = double(SerialLink::QuietIntervalFor(baud).count());
+    const double senderMs = double(JobTiming::StartupRead.sender.count());
+
+    // Per item: from its send to the last byte of its answer is the module's; then the quiet
+    // interval and the sender belong to the protocol; the rest is the tool's.
+    const auto& events = tool.Port().Events();
+    const std::vector<qint64> sends = SendsBetween(events, startNs, endNs);
     std::vector<double> added;
-    double floorMs = 10; // the first sender
+    std::vector<double> answers;
+    double floorMs = senderMs; // the first send
     for (size_t i = 0; i < sends.size(); ++i) {
         const qint64 next = i + 1 < sends.size() ? sends[i + 1] : endNs;
-        qint64 lastByte = sends[i];
-        for (const auto& event : events)
-            if (event.kind == TimedSerialPort::Event::Received && event.atNs > sends[i] &&
-                event.atNs < next)
-                lastByte = event.atNs;
-        const double itemFloor = (lastByte - sends[i]) / 1e6 + quietMs + 10;
+        const double answerMs = AnswerMs(events, sends[i], next);
+        const double itemFloor = answerMs + quietMs + senderMs;
         floorMs += itemFloor;
+        answers.push_back(answerMs);
         added.push_back((next - sends[i]) / 1e6 - itemFloor);
     }
     figures.items = int(sends.size());
     figures.totalMs = (endNs - startNs) / 1e6;
     figures.floorMs = floorMs;
     figures.medianAddedMs = Median(added);
-    figures.cpuMsPerItem = figures.items > 0 ? cpu / figures.items : 0;
+    figures.worstAddedMs = added.empty() ? 0 : *std::max_element(added.begin(), added.end());
+    figures.medianAnswerMs = Median(answers);
+    figures.cpuMsPerItem = figures.items > 0 ? (end->cpuMs - start->cpuMs) / figures.items : 0;
+    std::tie(figures.quietLateMs, figures.parseMs) =
+        MedianExpiry(tool.timers, SerialLink::QuietIntervalFor(baud), startNs, endNs);
+    std::tie(figures.senderLateMs, figures.sendMs) =
+        MedianExpiry(tool.timers, JobTiming::StartupRead.sender, startNs, endNs);
     return figures;
 }
 
 DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst) {
     DetectFigures figures;
-    BenchLink link;
-    const QString port = QStringLiteral("COM%1").arg(com);
-    QList<LinkCandidate> candidates = BuildCandidateList({port}, BaudChoices(), FormatChoices());
-    if (knownFirst)
-        candidates = PreferKnownCandidate(candidates, KnownLinkOf(port, settings));
-    link.timed.ClearEvents();
-    const qint64 startNs = link.timed.NowNs();
-    link.client.Detect(candidates);
-    figures.ok = link.RunUntilEnd(ModuleClient::Job::Detection);
-    figures.ms = (link.timed.NowNs() - startNs) / 1e6;
-    for (const auto& event : link.timed.Events())
-        figures.attempts += event.kind == TimedSerialPort::Event::Sent ? 1 : 0;
+    // Without a last-known connection on this port the search walks its list in the usual order.
+    SaveLastKnownLink(knownFirst ? KnownLinkOf(PortName(com), settings) : KnownLink{});
+    BenchTool tool;
+    const qint64 clickNs = tool.Connect(PortName(com), AutoDetect, AutoDetect);
+    if (clickNs < 0)
+        return figures;
+    const auto searchEnded = [&] {
+        return tool.FirstChangeFrom(BenchTool::JobKind::Search, clickNs) != nullptr;
+    };
+    tool.RunUntil(searchEnded, ConnectTimeoutMs);
+    const BenchTool::JobChange* end = tool.FirstChangeFrom(BenchTool::JobKind::Search, clickNs);
+    if (end == nullptr)
+        return figures;
+    figures.ok = tool.Prompts().messages.isEmpty();
+    figures.ms = (end->atNs - clickNs) / 1e6;
+    const auto& events = tool.Port().Events();
+    const std::vector<qint64> sends = SendsBetween(events, clickNs, end->atNs);
+    figures.attempts = int(sends.size());
+    std::vector<double> opens;
+    for (const auto& event : events)
+        if (event.kind == Event::Opened && event.atNs >= clickNs && event.atNs <= end->atNs)
+            opens.push_back(event.durationNs / 1e6);
+    // The n-th attempt is due n seconds after the click; then the answer and the quiet interval.
+    figures.floorMs = figures.attempts * double(ModuleSearch::AttemptInterval.count()) +
+                      (sends.empty() ? 0 : AnswerMs(events, sends.back(), end->atNs)) +
+                      double(SerialLink::QuietIntervalFor(settings).count());
+    figures.medianOpenMs = Median(opens);
     return figures;
 }
 
-IdleFigures MeasureIdle(int com, const QString& settings, int seconds) {
+IdleFigures MeasureIdle(int com, const QString& baud, int seconds) {
     IdleFigures figures;
-    BenchLink link;
-    if (link.Connect(com, settings)) {
-        link.client.ReadAll();
-        link.RunUntilEnd(ModuleClient::Job::Read);
-    }
+    BenchTool tool;
+    ConnectAndRead(tool, com, baud);
+    figures.connected = tool.ReadDone();
     const double before = CpuMs();
     QEventLoop loop;
     QTimer::singleShot(seconds * 1000, &loop, &QEventLoop::quit);

@@ -10,29 +10,50 @@ struct ReadFigures {
     double totalMs = 0;       // from the start of the read to its end
     double floorMs = 0;       // the module's answer times + quiet interval + 10 ms, per item
     double medianAddedMs = 0; // per item: what the tool took beyond that floor
-    double cpuMsPerItem = 0;  // this process's CPU time per answered item
+    double worstAddedMs = 0;
+    // Per item, from the send to the last byte read. Over a pseudo-terminal that is the
+    // simulator's own time (it takes a frame as ended after 20 ms of quiet): the line carries no
+    // baud rate, so it is the same at every rate.
+    double medianAnswerMs = 0;
+    double cpuMsPerItem = 0; // this process's CPU time per answered item
+    // Medians of the parts of the added delay: how late the quiet timer and the sender fired,
+    // and how long their handlers ran (parsing the answer and arming the sender; sending).
+    double quietLateMs = 0;
+    double parseMs = 0;
+    double senderLateMs = 0;
+    double sendMs = 0;
 };
 
 struct DetectFigures {
     bool ok = false;
     int attempts = 0;
-    double ms = 0; // from the start of the search to the module's answer
+    double ms = 0;      // from the start of the search to the module's answer
+    double floorMs = 0; // one second per attempt + the last probe's answer + the quiet interval
+    double medianOpenMs = 0; // what opening the port for one attempt took
 };
 
 struct IdleFigures {
-    double cpuMs = 0; // CPU time over the idle span
+    bool connected = false; // the start-up read before the idle span ended well
+    double cpuMs = 0;       // CPU time over the idle span
     double seconds = 0;
     long peakRssKb = 0;
 };
 
-// The start-up read of 37 parameters against mv47-sim on COM<com> at `settings`.
-ReadFigures MeasureStartupRead(int com, const QString& settings);
+// How late this machine wakes a thread that sleeps in poll() for 10 ms (median of 50): the part
+// of a timer's lateness that no program can take away.
+double MeasureWakeLatencyMs();
 
-// Auto-detection of a module on COM<com> at `settings`; `knownFirst` puts those settings first
-// as the last-known ones, otherwise the usual order over every rate and format of the port.
+// The whole tool connecting to mv47-sim on COM<com> at `baud`, N,8,1: its start-up read of 37
+// parameters.
+ReadFigures MeasureStartupRead(int com, const QString& baud);
+
+// Auto-detection by the connect dialog over every rate and format of COM<com>, the module being
+// at `settings`; `knownFirst` keeps those settings as the last connection's, so they are tried
+// first, otherwise the list is walked in its usual order.
 DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst);
 
-// After a read, the CPU the connected, idle link takes over `seconds`, and the peak RSS.
-IdleFigures MeasureIdle(int com, const QString& settings, int seconds);
+// After connecting and the start-up read, the CPU the whole tool takes over `seconds` of doing
+// nothing, and the peak RSS.
+IdleFigures MeasureIdle(int com, const QString& baud, int seconds);
 
 } // namespace mv47::bench

@@ -8,6 +8,20 @@ TimedSerialPort::TimedSerialPort(SerialPort& inner) : inner_(inner) {
     connect(&inner_, &SerialPort::PortLost, this, &SerialPort::PortLost);
 }
 
+bool TimedSerialPort::Open(int portNumber, const QString& settings) {
+    const qint64 startNs = NowNs();
+    const bool opened = inner_.Open(portNumber, settings);
+    events_.push_back({Event::Opened, startNs, 0, NowNs() - startNs});
+    SetOpenFailure(inner_.LastOpenFailure());
+    return opened;
+}
+
+void TimedSerialPort::Close() {
+    const qint64 startNs = NowNs();
+    inner_.Close();
+    events_.push_back({Event::Closed, startNs, 0, NowNs() - startNs});
+}
+
 bool TimedSerialPort::Write(const QByteArray& bytes) {
     events_.push_back({Event::Sent, NowNs(), bytes.size()});
     return inner_.Write(bytes);

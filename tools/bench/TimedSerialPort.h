@@ -12,17 +12,17 @@ namespace mv47::bench {
 class TimedSerialPort : public SerialPort {
 public:
     struct Event {
-        enum Kind { Sent, Received } kind;
+        enum Kind { Sent, Received, Opened, Closed } kind;
         qint64 atNs;
-        qint64 bytes;
+        qint64 bytes = 0;
+        qint64 durationNs = 0;
     };
 
     explicit TimedSerialPort(SerialPort& inner);
 
-    bool Open(int portNumber, const QString& settings) override {
-        return inner_.Open(portNumber, settings);
-    }
-    void Close() override { inner_.Close(); }
+    // Opened and Closed events note how long the call took in `durationNs`.
+    bool Open(int portNumber, const QString& settings) override;
+    void Close() override;
     bool IsOpen() const override { return inner_.IsOpen(); }
     bool Write(const QByteArray& bytes) override;
     qint64 BytesWaiting() const override { return inner_.BytesWaiting(); }
