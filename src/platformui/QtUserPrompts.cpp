@@ -1,6 +1,7 @@
 #include "platformui/QtUserPrompts.h"
 
 #include "platform/PromptTexts.h"
+#include "platformui/LocaleFileDetails.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -71,6 +72,7 @@ std::optional<QString> QtUserPrompts::ChooseFile(const QString& title, const QSt
     QFileDialog dialog(parent_, title, {}, filter);
     dialog.setAcceptMode(QFileDialog::AcceptMode(acceptMode));
     dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setProxyModel(new LocaleFileDetails(&dialog));
     // An open dialog's button names the command that asked ("新建" or "打开"); every save
     // dialog's says "保存".
     dialog.setLabelText(QFileDialog::Accept,

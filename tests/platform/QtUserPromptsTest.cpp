@@ -1,4 +1,5 @@
 #include "platformui/QtUserPrompts.h"
+#include "support/BoxAnswerer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,41 +8,11 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTimer>
 
 namespace mv47 {
 namespace {
 
-// Answers the next modal box once it is shown: records its title and parent, then lets `answer`
-// press its buttons.
-class BoxAnswerer {
-public:
-    explicit BoxAnswerer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
-        Poll();
-    }
-
-    QString title;
-    QWidget* parent = nullptr;
-    QString text;
-
-private:
-    void Poll() {
-        QTimer::singleShot(5, [this] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) {
-                Poll();
-                return;
-            }
-            title = box->windowTitle();
-            parent = box->parentWidget();
-            if (auto* message = qobject_cast<QMessageBox*>(box))
-                text = message->text();
-            answer_(box);
-        });
-    }
-
-    std::function<void(QWidget*)> answer_;
-};
+using test::BoxAnswerer;
 
 void Press(QWidget* box, QMessageBox::StandardButton which) {
     static_cast<QMessageBox*>(box)->button(which)->click();
