@@ -1,29 +1,66 @@
 #!/usr/bin/env bash
-# Takes docs/main-window.png: the tool's main window showing the parameter overview after the
-# start-up read from a simulated MV47 module. Runs on a virtual X display with the real CJK
-# fonts; the connect dialog is driven with the keyboard as a user would.
+# Takes pictures of the tool talking to a simulated MV47 module, in Debian's default C.UTF-8
+# locale with the real CJK fonts.
 #   scripts/screenshot.sh [output.png]
+#     docs/main-window.png: the main window showing the parameter overview after the start-up
+#     read, on a virtual X display; the connect dialog is driven with the keyboard as a user would.
+#   scripts/screenshot.sh --all [folder]
+#     docs/windows/: one picture of every window, dialog and standard box, each cut to the window,
+#     taken by mv47-gallery on Qt's offscreen platform (no display needed).
 # shellcheck disable=SC2317  # the helpers below are called through trap and wait_until
 set -euo pipefail
 self=$(realpath "$0")
-output=$(realpath -m "${1:-$(dirname "$self")/../docs/main-window.png}")
-cd "$(dirname "$self")/.."
+root=$(dirname "$self")/..
+all=false
+if [[ "${1:-}" == --all ]]; then
+    all=true
+    output=$(realpath -m "${2:-$root/docs/windows}")
+else
+    output=$(realpath -m "${1:-$root/docs/main-window.png}")
+fi
+cd "$root"
 
 build=build/shot
+com=9
 main_title='MV47设置及测试软件'
 connect_title='连接模块'
 wait_title='提示'
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 LANGUAGE=
 
-# Second half: runs inside xvfb-run, with DISPLAY set to the virtual display.
-if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
+# The simulated module on COM9 in a port folder of its own, which also holds the tool's settings,
+# so the user's own are neither used nor changed.
+port_dir=''
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    [[ -z "$port_dir" ]] || rm -rf "$port_dir"
+}
+# Polls every 0.2 s until the command succeeds; false after the given number of seconds.
+wait_until() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 5))); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+start_simulator() {
     port_dir=$(mktemp -d)
-    pids=()
-    cleanup() {
-        for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-        for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-        rm -rf "$port_dir"
-    }
     trap cleanup EXIT INT TERM
+    "$build/bin/mv47-sim" --com "$com" --baud 9600 --format N,8,1 --data-mode \
+        --port-dir "$port_dir" >"$port_dir/sim.out" &
+    pids+=($!)
+    wait_until 5 test -s "$port_dir/sim.out" || {
+        echo "screenshot: the module simulator did not start" >&2
+        exit 1
+    }
+    export MV47_PORT_DIR="$port_dir" XDG_RUNTIME_DIR="$port_dir" XDG_CONFIG_HOME="$port_dir"
+}
+
+# Second half of the main-window picture: runs inside xvfb-run, with DISPLAY set.
+if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
     fail() {
         echo "screenshot: $*" >&2
         import -window root "$build/failed-screen.png" 2>/dev/null &&
@@ -31,25 +68,11 @@ if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
         exit 1
     }
     visible_windows() { xdotool search --onlyvisible --name "$1" 2>/dev/null || true; }
-    # Polls every 0.2 s until the command succeeds; false after the given number of seconds.
-    wait_until() {
-        local seconds=$1
-        shift
-        for _ in $(seq $((seconds * 5))); do
-            "$@" && return 0
-            sleep 0.2
-        done
-        return 1
-    }
     shown() { [[ -n "$(visible_windows "$1")" ]]; }
     gone() { [[ -z "$(visible_windows "$1")" ]]; }
 
-    "$build/bin/mv47-sim" --com 9 --baud 9600 --format N,8,1 --data-mode \
-        --port-dir "$port_dir" >"$port_dir/sim.out" &
-    pids+=($!)
-    wait_until 5 test -s "$port_dir/sim.out" || fail "the module simulator did not start"
-
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$port_dir" MV47_PORT_DIR="$port_dir" "$build/bin/mv47tool" &
+    start_simulator
+    QT_QPA_PLATFORM=xcb "$build/bin/mv47tool" &
     pids+=($!)
     wait_until 15 shown "^$connect_title\$" || fail "the connect dialog did not appear"
 
@@ -71,11 +94,22 @@ if [[ "${MV47_SHOT_STAGE:-}" == on-display ]]; then
     exit 0
 fi
 
+configure() {
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
+}
+
+if $all; then
+    scripts/setup.sh
+    configure
+    cmake --build "$build" --target mv47-gallery mv47-sim
+    start_simulator
+    QT_QPA_PLATFORM=offscreen "$build/bin/mv47-gallery" "$output" "$com"
+    exit 0
+fi
+
 # The virtual display, keyboard driving and the capture; "import" belongs to imagemagick.
 scripts/setup.sh xvfb xauth xdotool imagemagick
-
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
+configure
 cmake --build "$build" --target mv47tool mv47-sim
-
 mkdir -p "$(dirname "$output")"
 MV47_SHOT_STAGE=on-display exec xvfb-run -a -s "-screen 0 1280x900x24" "$self" "$output"
