@@ -35,8 +35,4 @@ inline std::optional<quint32> ReadWord(QByteArrayView bytes, qsizetype position)
     return ReadNumber(bytes, position, 2);
 }
 
-inline std::optional<quint32> ReadLong(QByteArrayView bytes, qsizetype position) {
-    return ReadNumber(bytes, position, 4);
-}
-
 } // namespace mv47::BigEndian

@@ -171,10 +171,6 @@ void ConsoleRow::SetShown(bool shown) const {
     control->setVisible(shown);
 }
 
-bool ConsoleRow::IsShown() const {
-    return !control->isHidden();
-}
-
 ConsoleControls BuildConsoleControls(QWidget& window) {
     using namespace ConsoleTexts;
     auto* layout = new QVBoxLayout(&window);

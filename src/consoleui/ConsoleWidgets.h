@@ -20,7 +20,6 @@ struct ConsoleRow {
     QWidget* control = nullptr;
 
     void SetShown(bool shown) const;
-    bool IsShown() const;
 };
 
 // The controls of one side of the console, sending (frame "数据发送") or receiving

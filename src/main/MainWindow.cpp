@@ -136,10 +136,6 @@ void MainWindow::BuildStatusBar() {
     });
 }
 
-QString MainWindow::ActivityText() const {
-    return activity_->text();
-}
-
 void MainWindow::SetPanelText(int panel, const QString& text) {
     if (panel >= 1 && panel <= int(panels_.size()))
         panels_[panel - 1]->setText(text);

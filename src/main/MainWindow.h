@@ -68,8 +68,6 @@ public:
     // Status bar panels 1..3 (connection, parameter source, maker).
     void SetPanelText(int panel, const QString& text) override;
     QString PanelText(int panel) const override;
-    // What the running job is sending ("正在查询：..."); empty while no job has the link.
-    QString ActivityText() const;
 
     // The overview Form4: built on first use; ShowOverview shows it maximised and refreshed.
     OverviewPage* Overview();

@@ -38,12 +38,6 @@ QString Binding::Name() const {
     return name;
 }
 
-const Binding* FindBinding(const Bindings& rows, int slot) {
-    const auto it = std::find_if(rows.begin(), rows.end(),
-                                 [slot](const Binding& row) { return row.slot == slot; });
-    return it == rows.end() ? nullptr : &*it;
-}
-
 void FillFromStore(const Bindings& rows, const TextTable& store) {
     for (const Binding& row : rows)
         row.form->Fill(store, row.slot);

@@ -65,9 +65,6 @@ struct Binding {
 
 using Bindings = std::vector<Binding>;
 
-// The binding of `slot` among the rows; nullptr when none shows it.
-const Binding* FindBinding(const Bindings& rows, int slot);
-
 // Every row's control from the store (hidden ones too).
 void FillFromStore(const Bindings& rows, const TextTable& store);
 

@@ -9,37 +9,8 @@ const QString PublicServer1Host = QStringLiteral("mv47-public1.example.com");
 const QString PublicServer2Host = QStringLiteral("mv47-public2.example.com");
 const QString MakerServerText = QStringLiteral(u"MV47服务器");
 
-namespace {
-
-QStringList TextsByCode(const CodeTable& codes) {
-    QStringList texts;
-    for (const CodeEntry& entry : codes.Entries()) {
-        while (texts.size() <= entry.code)
-            texts.append(QString());
-        texts[entry.code] = entry.text.toString();
-    }
-    return texts;
-}
-
-} // namespace
-
-QStringList ApplicationModeNames() {
-    return TextsByCode(ApplicationModeCodes());
-}
-QStringList AddressTypeNames() {
-    return TextsByCode(AddressTypeCodes());
-}
-
-std::optional<QString> FrameFormatText(int code) {
-    return FrameFormatCodes().TextOf(code);
-}
-
 std::optional<int> FrameFormatCode(const QString& text) {
     return FrameFormatCodes().CodeOf(text);
-}
-
-std::optional<QString> BaudDigitsText(int code) {
-    return BaudRateCodes().TextOf(code);
 }
 
 std::optional<int> BaudCode(const QString& digits) {

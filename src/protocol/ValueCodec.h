@@ -28,14 +28,9 @@ inline constexpr QStringView NoServerAddress = u"0.0.0.0";
 // Display text of the server type derived by the server-type rule (never sent as a code).
 extern const QString MakerServerText;
 
-// Code tables: index = code, empty entries are codes without a text. Every table, with its
-// codes and texts (on/off, network mode, channel mode, server type ...), is in CodeTables.h.
-QStringList ApplicationModeNames(); // codes 0..9
-QStringList AddressTypeNames();     // 0 ASC, 1 HEX, 2 BCD
-// Frame formats by code (0,1,2,5,6,7) and baud rate digits by code (3..11).
-std::optional<QString> FrameFormatText(int code);
+// Every code table, with its codes and texts (on/off, network mode, channel mode, server type,
+// frame formats, baud digits ...), is in CodeTables.h.
 std::optional<int> FrameFormatCode(const QString& text);
-std::optional<QString> BaudDigitsText(int code);    // six digits, e.g. "009600"
 std::optional<int> BaudCode(const QString& digits); // accepts "9600" or "009600"
 
 // Splits "a.b.c.d" at its first three dots into four bytes; nullopt when it does not.

@@ -27,6 +27,11 @@ QString WaitBoxCount(const MainWindow& window) {
     return label && box->isVisible() ? label->text() : QString();
 }
 
+// What the status bar says the running job is sending ("正在查询：..."); empty between jobs.
+QString ActivityText(const MainWindow& window) {
+    return window.findChild<QLabel*>(u"ActivityPanel"_s)->text();
+}
+
 TEST(Reconnect, AfterThePortWasPulledTheMenuCommandFindsAndReadsTheModuleAgain) {
     ToolRig rig;
     rig.ConnectAndReadEverything();
@@ -108,13 +113,13 @@ TEST(Progress, TheStartUpReadCountsItsItemsAndTheOverviewFillsInAsTheyArrive) {
     EXPECT_EQ(bar->maximum(), 37);
     EXPECT_EQ(OverviewText(rig.window, 2), u"MV4701"_s) << "the version is shown already";
     rig.clock.Advance(10); // the sixth item goes out
-    EXPECT_TRUE(rig.window.ActivityText().startsWith(u"正在查询："_s));
-    EXPECT_TRUE(rig.window.ActivityText().endsWith(u"（6/37）"_s))
-        << rig.window.ActivityText().toStdString();
+    EXPECT_TRUE(ActivityText(rig.window).startsWith(u"正在查询："_s));
+    EXPECT_TRUE(ActivityText(rig.window).endsWith(u"（6/37）"_s))
+        << ActivityText(rig.window).toStdString();
 
     rig.clock.Advance(10'000);
     EXPECT_EQ(WaitBoxCount(rig.window), QString());
-    EXPECT_EQ(rig.window.ActivityText(), QString());
+    EXPECT_EQ(ActivityText(rig.window), QString());
 }
 
 TEST(Progress, SetAllCountsItsThirtyThreeItems) {
@@ -124,7 +129,7 @@ TEST(Progress, SetAllCountsItsThirtyThreeItems) {
     EXPECT_EQ(WaitBoxCount(rig.window), u"0/33"_s);
     rig.clock.Advance(3 * 115 + 10);
     EXPECT_EQ(WaitBoxCount(rig.window), u"3/33"_s);
-    EXPECT_TRUE(rig.window.ActivityText().startsWith(u"正在设置："_s));
+    EXPECT_TRUE(ActivityText(rig.window).startsWith(u"正在设置："_s));
     rig.clock.Advance(10'000);
     EXPECT_EQ(WaitBoxCount(rig.window), QString());
 }
@@ -142,12 +147,12 @@ TEST(Progress, APageWaitsWithItsButtonsWhileItsQueryRuns) {
     EXPECT_FALSE(query->isEnabled());
     EXPECT_FALSE(set->isEnabled());
     rig.clock.Advance(60);
-    EXPECT_EQ(rig.window.ActivityText(), u"正在查询："_s + ParamNameOf(u"000E00"_s) + u"（1/3）"_s);
+    EXPECT_EQ(ActivityText(rig.window), u"正在查询："_s + ParamNameOf(u"000E00"_s) + u"（1/3）"_s);
 
     rig.clock.Advance(2000);
     EXPECT_TRUE(query->isEnabled());
     EXPECT_TRUE(set->isEnabled());
-    EXPECT_EQ(rig.window.ActivityText(), QString());
+    EXPECT_EQ(ActivityText(rig.window), QString());
     EXPECT_EQ(rig.prompts.Messages(), QStringList{u"参数读取完成！"_s});
 }
 

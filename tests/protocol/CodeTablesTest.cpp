@@ -72,12 +72,20 @@ TEST(SerialSettingRoundTrip, EveryFormatWithEveryBaudRate) {
 }
 
 TEST(CodeTableTexts, ExactTextsInCodeOrder) {
+    const auto texts = [](const CodeTable& table) {
+        QStringList list;
+        for (const CodeEntry& entry : table.Entries()) {
+            EXPECT_EQ(entry.code, list.size()) << "codes run from 0 without a gap";
+            list << entry.text.toString();
+        }
+        return list;
+    };
     EXPECT_EQ(
-        ApplicationModeNames(),
+        texts(ApplicationModeCodes()),
         QStringList({u"GPRS透明回传"_s, u"GPRS透明智能"_s, u"GPRS格式传输"_s, u"GPRS大包传输"_s,
                      u"短信透明传输"_s, u"短信格式传输"_s, u"并存透明传输"_s, u"并存格式传输"_s,
                      u"GPRS透明智能2"_s, u"GPRS透明固定"_s}));
-    EXPECT_EQ(AddressTypeNames(), QStringList({"ASC", "HEX", "BCD"}));
+    EXPECT_EQ(texts(AddressTypeCodes()), QStringList({"ASC", "HEX", "BCD"}));
 }
 
 TEST(CodeTableTexts, BaudAndFormatLookups) {
@@ -87,12 +95,12 @@ TEST(CodeTableTexts, BaudAndFormatLookups) {
     EXPECT_EQ(BaudCode("9601"), std::nullopt);
     EXPECT_EQ(BaudCode("0009600"), std::nullopt);
     EXPECT_EQ(BaudCode(""), std::nullopt);
-    EXPECT_EQ(BaudDigitsText(3), "001200");
-    EXPECT_EQ(BaudDigitsText(2), std::nullopt);
+    EXPECT_EQ(BaudRateCodes().TextOf(3), "001200");
+    EXPECT_EQ(BaudRateCodes().TextOf(2), std::nullopt);
     EXPECT_EQ(FrameFormatCode("O,8,2"), 6);
     EXPECT_EQ(FrameFormatCode("N,8,3"), std::nullopt);
-    EXPECT_EQ(FrameFormatText(2), "E,8,1");
-    EXPECT_EQ(FrameFormatText(3), std::nullopt);
+    EXPECT_EQ(FrameFormatCodes().TextOf(2), "E,8,1");
+    EXPECT_EQ(FrameFormatCodes().TextOf(3), std::nullopt);
 }
 
 } // namespace
