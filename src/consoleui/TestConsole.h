@@ -49,7 +49,6 @@ public:
 
     ConsoleLog& Log() { return *log_; }
     const ConsoleRecord& Record() const { return record_; }
-    const ConsoleControls& Controls() const { return controls_; }
 
 protected:
     bool event(QEvent* event) override;
