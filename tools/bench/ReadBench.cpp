@@ -125,6 +125,7 @@ ReadFigures MeasureStartupRead(int com, const QString& baud) {
         added.push_back((next - sends[i]) / 1e6 - itemFloor);
     }
     figures.items = int(sends.size());
+    figures.firstSendMs = sends.empty() ? 0 : (sends.front() - startNs) / 1e6;
     figures.totalMs = (endNs - startNs) / 1e6;
     figures.floorMs = floorMs;
     figures.medianAddedMs = Median(added);

@@ -11,6 +11,7 @@ struct ReadFigures {
     double floorMs = 0;       // the module's answer times + quiet interval + 10 ms, per item
     double medianAddedMs = 0; // per item: what the tool took beyond that floor
     double worstAddedMs = 0;
+    double firstSendMs = 0; // from the start of the read to its first send (the sender: 10 ms)
     // Per item, from the send to the last byte read. Over a pseudo-terminal that is the
     // simulator's own time (it takes a frame as ended after 20 ms of quiet): the line carries no
     // baud rate, so it is the same at every rate.
