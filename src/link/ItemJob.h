@@ -16,14 +16,14 @@ namespace mv47 {
 struct ItemJobHooks {
     // Sends item `index` of the job's list. False ends the job at that item: nothing more is sent
     // and no timer is left armed (a value that cannot be sent, after the hook has said why).
-    std::function<bool(int index)> sendItem;
-    std::function<void()> onDone;      // the sender found every item of the list answered
-    std::function<void()> onFailed;    // the watchdog expired for the MaxTries-th time
-    std::function<void()> onCancelled; // the user stopped the job
+    std::function<bool(int index)> sendItem = nullptr;
+    std::function<void()> onDone = nullptr;      // the sender found every item of the list answered
+    std::function<void()> onFailed = nullptr;    // the watchdog expired for the MaxTries-th time
+    std::function<void()> onCancelled = nullptr; // the user stopped the job
     // Item `answered` - 1 was answered; `count` items in all.
-    std::function<void(int answered, int count)> onAnswered;
+    std::function<void(int answered, int count)> onAnswered = nullptr;
     // The number of items; ItemCount of the shared lists when empty.
-    std::function<int()> itemCount;
+    std::function<int()> itemCount = nullptr;
 };
 
 // A job of the serial link that walks the items of a list one at a time under its link task

@@ -156,9 +156,10 @@ TEST_F(StockWords, NoStandardBoxShowsQtsEnglishTexts) {
         TextWalk walk;
         BoxAnswerer answerer([&walk](QWidget* box) {
             // A file dialog lists its folder in the background.
-            if (const auto* files = box->findChild<QAbstractItemView*>(u"treeView"_s))
+            if (const auto* files = box->findChild<QAbstractItemView*>(u"treeView"_s)) {
                 EXPECT_TRUE(QTest::qWaitFor(
                     [files] { return files->model()->rowCount(files->rootIndex()) > 0; }));
+            }
             walk.AddWindow(*box);
             static_cast<QDialog*>(box)->reject();
         });

@@ -57,12 +57,14 @@ TEST(Accessibility, EveryInputHasItsCaptionAndEveryButtonItsText) {
             EXPECT_FALSE(button->text().isEmpty() && button->accessibleName().isEmpty())
                 << where.toStdString() << ": " << button->objectName().toStdString();
         }
-        for (const QMenu* menu : window->findChildren<QMenu*>())
+        for (const QMenu* menu : window->findChildren<QMenu*>()) {
             if (qobject_cast<const QMenuBar*>(menu->parentWidget()) ||
-                qobject_cast<const QMenu*>(menu->parentWidget()))
+                qobject_cast<const QMenu*>(menu->parentWidget())) {
                 EXPECT_FALSE(menu->title().isEmpty())
                     << where.toStdString() << ": menu in "
                     << menu->parentWidget()->metaObject()->className();
+            }
+        }
     }
 }
 
