@@ -38,10 +38,11 @@ void StartupRead::StartAfterDetection() {
 }
 
 void StartupRead::CheckMV47() {
+    // The windows are shown first, so the time they take to appear does not delay the first send.
+    Call(hooks_.started);
     job_.Start();
     // The watchdog runs from the start, as after every send.
     job_.WatchdogTimer().Arm();
-    Call(hooks_.started);
 }
 
 bool StartupRead::SendItem(int index) {

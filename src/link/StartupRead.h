@@ -16,7 +16,7 @@ struct LinkProbe;
 
 // What the start-up read tells its owner (the main window shows the overview and the wait box).
 struct StartupReadHooks {
-    std::function<void()> started;                     // the first item is about to go out
+    std::function<void()> started; // the read is about to start; its first item goes 10 ms later
     std::function<void(int read, int count)> progress; // `read` of `count` items answered
     std::function<void()> done;                        // all 37 read
     std::function<void()> failed;  // an item unanswered after four sends ("查询失败！" shown)
