@@ -1,13 +1,21 @@
 #include "platformui/LocaleFileDetails.h"
 
+#include <QDateTime>
+#include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLocale>
+#include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace mv47 {
 
 namespace {
 // The columns of QFileSystemModel.
 constexpr int SizeColumn = 1;
+constexpr int TypeColumn = 2;
 constexpr int DateColumn = 3;
 } // namespace
 
@@ -22,6 +30,35 @@ QVariant LocaleFileDetails::data(const QModelIndex& index, int role) const {
     if (index.column() == DateColumn)
         return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
     return shown;
+}
+
+void FitFileDetailColumns(QFileDialog& dialog) {
+    auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (details == nullptr)
+        return;
+    const QFontMetrics metrics(details->font());
+    const int margins = 2 * metrics.horizontalAdvance(QLatin1Char('M'));
+    const auto widthOf = [&](const QStringList& texts) {
+        int widest = 0;
+        for (const QString& text : texts)
+            widest = std::max(widest, metrics.horizontalAdvance(text));
+        return widest + margins;
+    };
+    const QLocale locale;
+    const QDateTime widestDate(QDate(2000, 12, 28), QTime(23, 58));
+    QHeaderView* header = details->header();
+    header->resizeSection(SizeColumn, widthOf({locale.formattedDataSize(999'000'000'000),
+                                               locale.formattedDataSize(1023)}));
+    header->resizeSection(TypeColumn,
+                          widthOf({QStringLiteral(u"纯文本文档"), QStringLiteral(u"MV47 文件")}));
+    header->resizeSection(DateColumn, widthOf({locale.toString(widestDate, QLocale::ShortFormat)}));
+    // Room for the places list, names of about twenty characters and the three columns; a new
+    // dialog is narrower, and this is set before it is first shown.
+    const auto* places = dialog.findChild<QWidget*>(QStringLiteral("sidebar"));
+    const int wanted = (places ? places->sizeHint().width() : 0) + 20 * metrics.averageCharWidth() +
+                       header->sectionSize(SizeColumn) + header->sectionSize(TypeColumn) +
+                       header->sectionSize(DateColumn) + 4 * margins;
+    dialog.setMinimumWidth(std::min(wanted, dialog.screen()->availableGeometry().width()));
 }
 
 } // namespace mv47

@@ -73,6 +73,7 @@ std::optional<QString> QtUserPrompts::ChooseFile(const QString& title, const QSt
     dialog.setAcceptMode(QFileDialog::AcceptMode(acceptMode));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setProxyModel(new LocaleFileDetails(&dialog));
+    FitFileDetailColumns(dialog);
     // An open dialog's button names the command that asked ("新建" or "打开"); every save
     // dialog's says "保存".
     dialog.setLabelText(QFileDialog::Accept,

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTreeView>
 
 namespace mv47 {
 namespace {
@@ -120,6 +123,28 @@ TEST_F(QtUserPromptsTest, FileDialogsNameTheirCommandAndGiveNothingWhenCancelled
         EXPECT_EQ(answerer.title, c.title);
         EXPECT_EQ(acceptButton, c.acceptButton) << c.title.toStdString();
     }
+}
+
+TEST_F(QtUserPromptsTest, FileDialogShowsTypeAndDateWholeBesideTheNames) {
+    int dateWidth = 0, typeWidth = 0, viewWidth = 0, columnsWidth = 0;
+    QFont font;
+    BoxAnswerer answerer([&](QWidget* box) {
+        const auto* details = box->findChild<QTreeView*>(QStringLiteral("treeView"));
+        font = details->font();
+        const QHeaderView* header = details->header();
+        typeWidth = header->sectionSize(2);
+        dateWidth = header->sectionSize(3);
+        columnsWidth = header->sectionSize(1) + typeWidth + dateWidth;
+        viewWidth = details->viewport()->width();
+        static_cast<QDialog*>(box)->reject();
+    });
+    prompts.OpenFile(QStringLiteral(u"打开"), QStringLiteral("MV47DataFile(*.MV47)"), {});
+    const QFontMetrics metrics(font);
+    const QDateTime lateInTheYear(QDate(2026, 12, 13), QTime(23, 58));
+    EXPECT_GT(dateWidth,
+              metrics.horizontalAdvance(QLocale().toString(lateInTheYear, QLocale::ShortFormat)));
+    EXPECT_GT(typeWidth, metrics.horizontalAdvance(QStringLiteral(u"纯文本文档")));
+    EXPECT_GE(viewWidth - columnsWidth, 15 * metrics.averageCharWidth()) << "room for names";
 }
 
 struct TimeCase {
