@@ -10,7 +10,7 @@
 namespace mv47 {
 
 namespace test {
-struct PageProbe;
+struct LinkProbe;
 } // namespace test
 
 // The identity address change through the maker's server, without its widgets. The module
@@ -55,7 +55,7 @@ private:
     void SendAndWait(const CommandFrame& frame, const QString& waitingText);
     void OnTimer5();
 
-    friend struct test::PageProbe;
+    friend struct test::LinkProbe;
     ToolServices services_;
     std::unique_ptr<Timer> timer5_;
     qint32 tempAdd_ = 0;    // TempAdd: the address entered last; 0 before any

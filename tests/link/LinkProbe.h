@@ -1,14 +1,20 @@
 #pragma once
 
+#include "link/IdentityDialogue.h"
 #include "link/StartupRead.h"
 #include "linkui/ConnectDialog.h"
 
 namespace mv47::test {
 
-// What the link tests look at inside the start-up read and the connect dialog.
+// What the tests look at inside the start-up read, the identity dialogue and the connect dialog.
 struct LinkProbe {
     static Timer& Timer2(StartupRead& read) { return read.job_.WatchdogTimer(); }
     static Timer& Timer3(StartupRead& read) { return read.job_.SenderTimer(); }
+
+    static qint32 TempAdd(const IdentityDialogue& dialogue) { return dialogue.tempAdd_; }
+    static bool TempFlag(const IdentityDialogue& dialogue) { return dialogue.tempFlag_; }
+    static bool Flag(const IdentityDialogue& dialogue) { return dialogue.flag_; }
+    static Timer& Timer5(IdentityDialogue& dialogue) { return *dialogue.timer5_; }
 
     static const QList<LinkCandidate>& CandidateList(const ConnectDialog& dialog) {
         return dialog.search_.candidates_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/LinkProbe.h"
 #include "pages/IdentityChange.h"
 #include "pages/SettingsPage.h"
 
@@ -14,10 +15,14 @@ struct PageProbe {
         return page.queryJob_.IsRunning() || page.writeJob_.IsRunning();
     }
 
-    static qint32 TempAdd(const IdentityChange& change) { return change.dialogue_.tempAdd_; }
-    static bool TempFlag(const IdentityChange& change) { return change.dialogue_.tempFlag_; }
-    static bool Flag(const IdentityChange& change) { return change.dialogue_.flag_; }
-    static Timer& Timer5(IdentityChange& change) { return *change.dialogue_.timer5_; }
+    static qint32 TempAdd(const IdentityChange& change) {
+        return LinkProbe::TempAdd(change.dialogue_);
+    }
+    static bool TempFlag(const IdentityChange& change) {
+        return LinkProbe::TempFlag(change.dialogue_);
+    }
+    static bool Flag(const IdentityChange& change) { return LinkProbe::Flag(change.dialogue_); }
+    static Timer& Timer5(IdentityChange& change) { return LinkProbe::Timer5(change.dialogue_); }
 };
 
 } // namespace mv47::test
