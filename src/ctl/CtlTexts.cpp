@@ -90,6 +90,7 @@ CtlTexts MakeChinese() {
     t.resetQuestion = QStringLiteral(u"确定要恢复出厂设置吗？[y/N] ");
     t.resetCancelled = QStringLiteral(u"已取消");
     t.resetDone = QStringLiteral(u"已恢复出厂设置");
+    t.resetUnconfirmed = QStringLiteral(u"模块未确认恢复出厂设置");
     t.noAnswer = QStringLiteral(u"模块没有返回数据");
     t.summaryOk = QStringLiteral(u"成功");
     t.summaryFailed = QStringLiteral(u"失败");
@@ -132,6 +133,7 @@ CtlTexts MakeEnglish() {
     t.resetQuestion = QStringLiteral("Restore the factory settings? [y/N] ");
     t.resetCancelled = QStringLiteral("cancelled");
     t.resetDone = QStringLiteral("factory settings restored");
+    t.resetUnconfirmed = QStringLiteral("the module did not confirm the factory reset");
     t.noAnswer = QStringLiteral("the module sent nothing back");
     t.summaryOk = QStringLiteral("ok");
     t.summaryFailed = QStringLiteral("failed");

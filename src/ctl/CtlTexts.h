@@ -41,6 +41,7 @@ struct CtlTexts {
     QString resetQuestion;
     QString resetCancelled;
     QString resetDone;
+    QString resetUnconfirmed;
     QString noAnswer; // send: nothing came back
     QString summaryOk;
     QString summaryFailed;

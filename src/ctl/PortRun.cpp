@@ -11,7 +11,6 @@
 #include "console/ReceivedUserData.h"
 #include "core/StoreSlots.h"
 #include "core/TaskCode.h"
-#include "protocol/CommandFrame.h"
 #include "protocol/ResponseParser.h"
 
 #include <QDir>
@@ -139,14 +138,18 @@ void PortRun::AfterDetection() {
 
 void PortRun::Reset() {
     Step(Phase::Reset, Texts(options_.language).resetting);
-    client_.Services().link.SendFrame(MakeFactoryResetCommand());
-    client_.State().RepowerPending = true;
-    // The module answers and restarts with its factory values; give it a moment before the end.
-    QTimer::singleShot(ResetSettleTime, this, [this] {
+    // The run succeeds only on the module's confirmation, as the windows' reset does.
+    reset_ = std::make_unique<ModuleReset>(client_.Services());
+    connect(reset_.get(), &ModuleReset::Confirmed, this, [this] {
         if (over_)
             return;
         outcome_.lines << Texts(options_.language).resetDone;
         Succeed();
+    });
+    reset_->Start();
+    QTimer::singleShot(ResetPatience, this, [this] {
+        if (!over_)
+            Fail(Texts(options_.language).resetUnconfirmed);
     });
 }
 

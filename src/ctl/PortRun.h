@@ -4,6 +4,7 @@
 #include "ctl/CtlPrompts.h"
 #include "link/LinkCandidates.h"
 #include "link/ModuleClient.h"
+#include "link/ModuleReset.h"
 #include "platform/QtSerialPort.h"
 #include "platform/QtTimer.h"
 
@@ -69,8 +70,8 @@ private:
     void Fail(const QString& error);
     QString ItemInFlight(ModuleClient::Job job);
 
-    // How long a reset run waits after the command for the module's answer and restart.
-    static constexpr std::chrono::milliseconds ResetSettleTime{1500};
+    // How long a reset run waits after the command for the module's answer.
+    static constexpr std::chrono::milliseconds ResetPatience{1500};
 
     // How long a send waits for the module's reply.
     static constexpr std::chrono::milliseconds ReplyPatience{3000};
@@ -89,6 +90,7 @@ private:
     QtSerialPort port_;
     CtlPrompts prompts_;
     ModuleClient client_;
+    std::unique_ptr<ModuleReset> reset_; // built when a reset run has found its module
     Phase phase_ = Phase::Detect;
     int itemsDone_ = 0;
     bool over_ = false;

@@ -123,6 +123,17 @@ TEST_F(CtlFlow, ASilentItemFailsWithItsNameAndExitStatusOne) {
     EXPECT_TRUE(read.err.contains(u"心跳时间"_s)) << read.err.toStdString();
 }
 
+TEST_F(CtlFlow, ResetSucceedsOnTheModulesConfirmation) {
+    auto module = Module(24);
+
+    const CtlResult reset =
+        Run(QStringList{u"reset"_s, u"--yes"_s, u"--port"_s, u"COM24"_s} + line);
+
+    EXPECT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    EXPECT_TRUE(reset.out.contains(u"已恢复出厂设置"_s)) << reset.out.toStdString();
+    EXPECT_EQ(WrittenIds(*module), QStringList{u"000020"_s}) << "one reset command";
+}
+
 TEST_F(CtlFlow, FourModulesAtOnceAllSucceed) {
     std::vector<std::unique_ptr<SimulatorProcess>> modules;
     for (int com = 31; com <= 34; ++com)
