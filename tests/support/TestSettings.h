@@ -8,12 +8,15 @@
 
 namespace mv47::test {
 
-// Keeps what the tool remembers per user (QSettings) in a folder of the test run, never in the
-// real user's, and empties it before each test, so no test sees what an earlier one left.
+// Keeps what the tool remembers per user (QSettings, the journal) in a folder of the test run,
+// never in the real user's, and empties it before each test, so no test sees what an earlier one
+// left.
 class TestSettingsFolder : public ::testing::EmptyTestEventListener {
 public:
     TestSettingsFolder() {
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder_.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(folder_.filePath(QStringLiteral("data"))));
+        qunsetenv("MV47_JOURNAL");
         PointSettingsHere();
     }
 

@@ -3,6 +3,7 @@
 #include "BenchSimulator.h"
 #include "ConsoleBench.h"
 #include "CtlBench.h"
+#include "JournalBench.h"
 #include "ReadBench.h"
 
 #include <QApplication>
@@ -117,5 +118,7 @@ int main(int argc, char** argv) {
         ConsoleFigures(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("ctl"))
         ParallelProvisioning(ports.Path(), [](const QString& line) { Line(line); });
+    if (wanted("journal"))
+        JournalFiltering([](const QString& line) { Line(line); });
     return 0;
 }
