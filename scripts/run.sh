@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
-# Installs what the tool needs, builds it in build/, starts a simulated MV47 module on a
-# pseudo-terminal and then the tool. The simulator stops when the tool closes.
+# Installs what the tool needs and builds it in build/; then, where there is a display, starts a
+# simulated MV47 module on a pseudo-terminal and the tool. The simulator stops when the tool closes.
 #   SIM=0 scripts/run.sh     start the tool without the simulated module
 set -euo pipefail
 cd "$(dirname "$0")/.."
-
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen* ]]; then
-    echo "There is no display (neither DISPLAY nor WAYLAND_DISPLAY is set), so the tool's window" >&2
-    echo "cannot be shown here. Start it from a desktop session; to see the tool at work without" >&2
-    echo "one, run  scripts/screenshot.sh /tmp/mv47.png  (it drives the tool on a virtual display" >&2
-    echo "against the simulated module and saves a picture of the main window)." >&2
-    exit 1
-fi
 
 # What building and running need; the test toolchain is the test command's.
 scripts/setup.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMV47_TESTS=OFF >/dev/null
 cmake --build build --target mv47tool mv47-sim
+
+# Without a display the tool is still installed and built, so that it is ready when there is one.
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && "${QT_QPA_PLATFORM:-}" != offscreen* ]]; then
+    cat >&2 <<'EOF'
+The tool is built (build/bin/mv47tool), but there is no display here (neither DISPLAY nor
+WAYLAND_DISPLAY is set), so its window cannot be shown. To see the tool:
+  - run scripts/run.sh again in a desktop session, or over ssh -X from one;
+  - or run  scripts/screenshot.sh /tmp/mv47.png  : it drives the tool on a virtual display
+    against the simulated module and saves a picture of the main window;
+  - or run  scripts/screenshot.sh --all /tmp/windows  : a picture of every window.
+EOF
+    exit 1
+fi
 
 if [[ "${SIM:-1}" == 0 ]]; then
     exec build/bin/mv47tool

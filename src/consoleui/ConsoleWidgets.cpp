@@ -5,12 +5,12 @@
 #include "console/ConsoleTexts.h"
 #include "console/ReceivedFrameLayout.h"
 #include "console/TextFormat.h"
+#include "consoleui/EvenFont.h"
 #include "core/SharedState.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -184,7 +184,7 @@ ConsoleControls BuildConsoleControls(QWidget& window) {
     controls.log->setReadOnly(true);
     controls.log->setAccessibleName(LogFrame); // the frame's caption is the log's only caption
     controls.log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    controls.log->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    controls.log->setFont(LogFont());
     logLayout->addWidget(controls.log);
 
     auto* logCommands = new QHBoxLayout;

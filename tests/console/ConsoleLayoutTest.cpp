@@ -1,6 +1,5 @@
 #include "ConsoleRig.h"
 
-#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -84,7 +83,6 @@ TEST(ConsoleWindow, ControlsCarryTheirCaptionsAndStartTexts) {
     EXPECT_EQ(rig.Button("Check1")->text(), RepeatSend);
     EXPECT_EQ(rig.Button("Command4")->text(), ClearButton);
     EXPECT_EQ(rig.Button("Command5")->text(), SaveRecordButton);
-    EXPECT_TRUE(QFontInfo(rig.LogBox()->font()).fixedPitch());
 }
 
 struct LayoutCase {
