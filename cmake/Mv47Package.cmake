@@ -1,15 +1,18 @@
-# Installing and packaging: the tool and the module simulator in bin/, the desktop files from
-# data/, and a Debian package built with `cpack -G DEB`.
+# Installing and packaging: the tool, mv47ctl and the module simulator in bin/, the desktop files
+# from data/, the manual pages and Debian's documentation files from packaging/, and a Debian
+# package built with `cpack -G DEB`.
 include(GNUInstallDirs)
 
-install(TARGETS mv47tool mv47-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mv47tool mv47ctl mv47-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 set(CPACK_PACKAGE_NAME mv47tool)
 set(CPACK_PACKAGE_VENDOR "MV47 tool developers")
 set(CPACK_PACKAGE_CONTACT "MV47 tool developers <mv47tool@example.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Setup and test tool for the MV47 GPRS/SMS serial module")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Finds an MV47 module on a serial port, reads and writes its parameters, keeps parameter sets in .MV47 files and exchanges test data through it. Includes mv47-sim, a simulated module on a pseudo-terminal.")
+# The long description, wrapped as dpkg shows it; a line holding only "." parts paragraphs.
+file(READ ${CMAKE_SOURCE_DIR}/packaging/description CPACK_PACKAGE_DESCRIPTION)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${CMAKE_SOURCE_DIR}/packaging/description)
 set(CPACK_PACKAGE_INSTALL_DIRECTORY mv47tool)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

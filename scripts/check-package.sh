@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks a Debian package of the tool: the files a desktop needs are in it, its dependencies are
-# declared, its desktop entry and AppStream metadata validate, and its icons have their sizes.
+# Checks a Debian package of the tool: the programs, the files a desktop needs and those Debian's
+# rules ask for are in it, its dependencies are declared, its desktop entry and AppStream metadata
+# validate, its icons have their sizes, and lintian finds no error and no warning in it.
 #   scripts/check-package.sh <package.deb>
 set -euo pipefail
 deb=$1
@@ -17,7 +18,14 @@ entry=$(grep -E '^\./usr/share/applications/[^/]+\.desktop$' <<<"$contents" || t
 id=$(basename "$entry" .desktop)
 expected=(
     ./usr/bin/mv47tool
+    ./usr/bin/mv47ctl
     ./usr/bin/mv47-sim
+    ./usr/share/man/man1/mv47tool.1.gz
+    ./usr/share/man/man1/mv47ctl.1.gz
+    ./usr/share/man/man1/mv47-sim.1.gz
+    ./usr/share/bash-completion/completions/mv47ctl
+    ./usr/share/doc/mv47tool/copyright
+    ./usr/share/doc/mv47tool/changelog.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"
@@ -45,4 +53,6 @@ for size in 16 48 256; do
     file "$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" |
         grep -q "PNG image data, $size x $size" || fail "the ${size}x$size icon has another size"
 done
-echo "Package $(basename "$deb"): contents, dependencies, desktop entry and metadata are in order."
+lintian --allow-root --fail-on error,warning "$deb" ||
+    fail "lintian reports errors or warnings"
+echo "Package $(basename "$deb"): contents, dependencies, desktop entry, metadata and lintian are in order."

@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 # The test toolchain, and what packaging and its checks use.
 scripts/setup.sh clang libclang-rt-14-dev libgtest-dev \
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
 
 build=build/test
 cmake -S . -B "$build" -G Ninja \

@@ -124,4 +124,12 @@ TEST(SimulatorProgram, RefusesToStartWithoutAPortFolder) {
     EXPECT_TRUE(simulator.readAllStandardError().contains("MV47_PORT_DIR"));
 }
 
+TEST(SimulatorProgram, HelpNamesTheProgram) {
+    QProcess simulator;
+    simulator.start(QStringLiteral(MV47_SIM_PROGRAM), {QStringLiteral("--help")});
+    ASSERT_TRUE(simulator.waitForFinished(5000));
+    EXPECT_EQ(simulator.exitCode(), 0);
+    EXPECT_TRUE(simulator.readAllStandardOutput().startsWith("Usage: mv47-sim [options]\n"));
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "model/ModuleParameters.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace mv47::sim {
 
@@ -67,8 +68,12 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const QString& envPo
 
     if (!parser.parse(arguments))
         return Fail(parser.errorText());
-    if (parser.isSet(help))
-        return {std::nullopt, parser.helpText(), 0};
+    if (parser.isSet(help)) {
+        // Without an application object the parser cannot know the program's name.
+        const QString usage = parser.helpText().replace(QStringLiteral("<executable_name>"),
+                                                        QFileInfo(arguments.value(0)).fileName());
+        return {std::nullopt, usage, 0};
+    }
     if (!parser.positionalArguments().isEmpty())
         return Fail(
             QStringLiteral("unexpected argument: %1").arg(parser.positionalArguments().first()));
