@@ -1,6 +1,7 @@
 #include "ctl/CtlOptions.h"
 
 #include "link/LinkLists.h"
+#include "platform/PortAddress.h"
 
 #include <QHash>
 
@@ -41,7 +42,7 @@ bool ParsePorts(const QString& value, CtlOptions& options) {
     }
     for (const QString& piece : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const QString name = piece.trimmed().toUpper();
-        if (PortNumberOf(name) <= 0 || !name.startsWith(QLatin1String("COM")))
+        if (!PortAddress::FromName(name).IsSet() || !name.startsWith(QLatin1String("COM")))
             return false;
         if (!options.ports.contains(name))
             options.ports << name;

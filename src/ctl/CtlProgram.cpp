@@ -48,7 +48,7 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
     const QList<PortEntry> machine = ListSerialPorts();
     QStringList names;
     for (const PortEntry& entry : machine)
-        names << entry.name;
+        names << entry.address.Name();
 
     QList<RunPlan> plans;
     auto plan = [&](const QString& label, const QStringList& ports) {

@@ -11,7 +11,7 @@ namespace mv47::ctl {
 QStringList PortListingLines(const CtlTexts& texts) {
     QStringList lines;
     for (const PortEntry& entry : ListSerialPorts()) {
-        QStringList fields{entry.name, entry.devicePath};
+        QStringList fields{entry.address.Name(), entry.devicePath};
         const QString description = DescribePort(entry.devicePath);
         if (!description.isEmpty())
             fields << description;

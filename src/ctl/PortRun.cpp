@@ -112,7 +112,7 @@ QString PortRun::ItemInFlight(ModuleClient::Job job) {
 
 void PortRun::AfterDetection() {
     const LinkCandidate found = client_.Connection();
-    const QString port = QStringLiteral("COM%1").arg(found.portNumber);
+    const QString port = found.address.Name();
     outcome_.connection = port + QLatin1Char(' ') + found.settings;
     SaveLastKnownLink(KnownLinkOf(port, found.settings));
     switch (options_.command) {

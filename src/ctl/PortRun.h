@@ -5,7 +5,7 @@
 #include "link/LinkCandidates.h"
 #include "link/ModuleClient.h"
 #include "link/ModuleReset.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
 
 #include <QElapsedTimer>
@@ -87,7 +87,7 @@ private:
     const TextTable* fileStore_;
     QList<LinkCandidate> candidates_;
     QtTimerFactory timers_;
-    QtSerialPort port_;
+    AddressedPort port_{SystemSerialPorts()};
     CtlPrompts prompts_;
     ModuleClient client_;
     std::unique_ptr<ModuleReset> reset_; // built when a reset run has found its module

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PortAddress.h"
+
 #include <QString>
 
 namespace mv47::ConnectTexts {
@@ -19,9 +21,9 @@ inline const QString ChangePortButton = QStringLiteral(u"更改串口");
 inline const QString StopButton = QStringLiteral(u"停止");
 inline const QString SearchProgressName = QStringLiteral(u"搜索进度");
 // "正在尝试 COM3 9600,N,8,1（5/54）"
-inline QString Trying(int portNumber, const QString& settings, int number, int count) {
-    return QStringLiteral(u"正在尝试 COM%1 %2（%3/%4）")
-        .arg(portNumber)
+inline QString Trying(const PortAddress& address, const QString& settings, int number, int count) {
+    return QStringLiteral(u"正在尝试 %1 %2（%3/%4）")
+        .arg(address.Name())
         .arg(settings)
         .arg(number)
         .arg(count);
@@ -46,7 +48,7 @@ inline QString PortOpenFailed(const QString& detail) {
 }
 
 // Status bar
-inline const QString ConnectedPanelPrefix = QStringLiteral(u"已连接 COM");
+inline const QString ConnectedPanelPrefix = QStringLiteral(u"已连接 ");
 inline const QString NotConnected = QStringLiteral(u"未连接");
 inline const QString SourceModule = QStringLiteral(u"参数来源：MV47");
 inline const QString SourceModuleIncomplete = QStringLiteral(u"参数来源：MV47（未读完）");

@@ -1,7 +1,5 @@
 #include "link/LastKnownLink.h"
 
-#include "link/LinkLists.h"
-
 #include <QSettings>
 
 namespace mv47 {
@@ -34,9 +32,9 @@ void SaveLastKnownLink(const KnownLink& link) {
 
 QList<LinkCandidate> PreferKnownCandidate(QList<LinkCandidate> candidates, const KnownLink& known) {
     const QString settings = known.baud + QLatin1Char(',') + known.format;
-    const int portNumber = PortNumberOf(known.port);
+    const PortAddress address = PortAddress::FromName(known.port);
     for (qsizetype i = 0; i < candidates.size(); ++i) {
-        if (candidates[i].portNumber == portNumber && candidates[i].settings == settings) {
+        if (candidates[i].address == address && candidates[i].settings == settings) {
             candidates.move(i, 0);
             break;
         }

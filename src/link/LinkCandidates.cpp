@@ -1,11 +1,9 @@
 #include "link/LinkCandidates.h"
 
-#include "link/LinkLists.h"
-
 namespace mv47 {
 
 QString LinkCandidate::Text() const {
-    return QStringLiteral("%1").arg(portNumber, 3, 10, QLatin1Char('0')) + settings;
+    return address.ListKey() + settings;
 }
 
 QList<LinkCandidate> BuildCandidateList(const QStringList& portNames, const QStringList& bauds,
@@ -13,10 +11,10 @@ QList<LinkCandidate> BuildCandidateList(const QStringList& portNames, const QStr
     QList<LinkCandidate> candidates;
     candidates.reserve(portNames.size() * bauds.size() * formats.size());
     for (const QString& port : portNames) {
-        const int number = PortNumberOf(port);
+        const PortAddress address = PortAddress::FromName(port);
         for (const QString& baud : bauds) {
             for (const QString& format : formats)
-                candidates.append({number, baud + QLatin1Char(',') + format});
+                candidates.append({address, baud + QLatin1Char(',') + format});
         }
     }
     return candidates;

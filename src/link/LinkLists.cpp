@@ -11,11 +11,11 @@ void SetPortList(LinkLists& lists, const QList<PortEntry>& ports) {
     lists.PortList.clear();
     lists.PortPaths.clear();
     for (const PortEntry& port : ports) {
-        lists.PortList.append(port.name);
+        lists.PortList.append(port.address.Name());
         lists.PortPaths.append(port.devicePath);
     }
     if (lists.PortList.isEmpty()) {
-        // The empty entry stands for "no port"; trying it fails to open port 000.
+        // The empty entry stands for "no port"; trying it fails to open COM0.
         lists.PortList.append(QString());
         lists.PortPaths.append(QString());
     }
@@ -60,24 +60,8 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
     return true;
 }
 
-int PortNumberOf(const QString& portName) {
-    const int at = portName.lastIndexOf(QStringLiteral("COM"));
-    const QString tail = at < 0 ? portName : portName.mid(at + 3);
-    // Like a numeric conversion of the tail: leading blanks skipped, digits up to the first
-    // other character.
-    const QString trimmed = tail.trimmed();
-    qsizetype digits = 0;
-    while (digits < trimmed.size() && trimmed.at(digits).isDigit() &&
-           trimmed.at(digits).unicode() < 128)
-        ++digits;
-    bool ok = false;
-    const int number = trimmed.left(digits).toInt(&ok);
-    return ok ? number : 0;
-}
-
-QString ConnectedPanelText(int portNumber, const QString& settings) {
-    return ConnectTexts::ConnectedPanelPrefix + QString::number(portNumber) + QLatin1Char(' ') +
-           settings;
+QString ConnectedPanelText(const PortAddress& address, const QString& settings) {
+    return ConnectTexts::ConnectedPanelPrefix + address.Name() + QLatin1Char(' ') + settings;
 }
 
 } // namespace mv47

@@ -42,11 +42,7 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
 // one empty entry.
 void SetPortList(LinkLists& lists, const QList<PortEntry>& ports);
 
-// The number in a port name: the digits after the last "COM" ("COM12" gives 12). A name
-// without a number gives 0.
-int PortNumberOf(const QString& portName);
-
 // The text shown in the first status panel once a port is open: "已连接 COM3 9600,N,8,1".
-QString ConnectedPanelText(int portNumber, const QString& settings);
+QString ConnectedPanelText(const PortAddress& address, const QString& settings);
 
 } // namespace mv47

@@ -33,7 +33,7 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
 ModuleClient::~ModuleClient() = default;
 
 LinkCandidate ModuleClient::Connection() const {
-    return {link_.PortNumber(), link_.Settings()};
+    return {link_.Address(), link_.Settings()};
 }
 
 void ModuleClient::Detect(const QList<LinkCandidate>& candidates) {

@@ -53,15 +53,15 @@ void ModuleSearch::OnAttempt() {
     Q_EMIT Attempting(index, int(candidates_.size()), candidate);
     // A port that is missing, busy or refuses the settings is skipped, its reason kept for the
     // failure message; the next candidate follows a second later all the same.
-    const bool opened = services_.link.OpenPort(candidate.portNumber, candidate.settings);
-    openFailures_.Note(candidate.portNumber, opened, services_.link.Port().LastOpenFailure());
+    const bool opened = services_.link.OpenPort(candidate.address, candidate.settings);
+    openFailures_.Note(candidate.address, opened, services_.link.Port().LastOpenFailure());
     if (opened)
         services_.link.SendFrame(MakeReadCommand(services_.state.ParamIdList[ProbeIdIndex]));
 }
 
 void ModuleSearch::OnProbeAnswered() {
     attemptTimer_->Disarm();
-    Q_EMIT Found({services_.link.PortNumber(), services_.link.Settings()});
+    Q_EMIT Found({services_.link.Address(), services_.link.Settings()});
 }
 
 } // namespace mv47

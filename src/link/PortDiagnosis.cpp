@@ -34,8 +34,8 @@ QString ReasonText(const PortOpenFailure& failure) {
 
 } // namespace
 
-QString PortFailureLine(int portNumber, const PortOpenFailure& failure) {
-    QString line = QStringLiteral("COM%1").arg(portNumber);
+QString PortFailureLine(const PortAddress& address, const PortOpenFailure& failure) {
+    QString line = address.Name();
     if (!failure.devicePath.isEmpty())
         line += QStringLiteral(u"（%1）").arg(failure.devicePath);
     return line + QStringLiteral(u"：") + ReasonText(failure);
@@ -45,11 +45,11 @@ void OpenFailureLog::Clear() {
     entries_.clear();
 }
 
-void OpenFailureLog::Note(int portNumber, bool opened, const PortOpenFailure& failure) {
+void OpenFailureLog::Note(const PortAddress& address, bool opened, const PortOpenFailure& failure) {
     auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [portNumber](const Entry& e) { return e.portNumber == portNumber; });
+                           [&address](const Entry& e) { return e.address == address; });
     if (it == entries_.end()) {
-        entries_.append({portNumber, false, {}});
+        entries_.append({address, false, {}});
         it = entries_.end() - 1;
     }
     if (opened)
@@ -61,9 +61,9 @@ void OpenFailureLog::Note(int portNumber, bool opened, const PortOpenFailure& fa
 QStringList OpenFailureLog::Lines() const {
     QStringList lines;
     for (const Entry& entry : entries_) {
-        // Port 0 is the empty entry of a machine without serial ports: there is nothing to name.
-        if (!entry.everOpened && entry.portNumber != 0)
-            lines << PortFailureLine(entry.portNumber, entry.failure);
+        // COM0 is the empty entry of a machine without serial ports: there is nothing to name.
+        if (!entry.everOpened && entry.address.IsSet())
+            lines << PortFailureLine(entry.address, entry.failure);
     }
     return lines;
 }

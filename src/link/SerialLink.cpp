@@ -23,13 +23,13 @@ std::chrono::milliseconds SerialLink::QuietIntervalFor(const QString& settings) 
     return 100ms;
 }
 
-bool SerialLink::OpenPort(int portNumber, const QString& settings) {
+bool SerialLink::OpenPort(const PortAddress& address, const QString& settings) {
     quietTimer_->SetInterval(QuietIntervalFor(settings));
     if (port_.IsOpen())
         port_.Close();
-    portNumber_ = portNumber;
+    address_ = address;
     settings_ = settings;
-    return port_.Open(portNumber, settings);
+    return port_.Open(address, settings);
 }
 
 void SerialLink::ClosePort() {

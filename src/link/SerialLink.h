@@ -24,12 +24,12 @@ public:
 
     // Sets the quiet interval from the baud rate, closes the port when open and opens it with
     // the settings text ("9600,N,8,1"). False when the port cannot be opened.
-    bool OpenPort(int portNumber, const QString& settings);
+    bool OpenPort(const PortAddress& address, const QString& settings);
     // Closes the port; the frame being gathered is dropped.
     void ClosePort();
     bool IsOpen() const { return port_.IsOpen(); }
     SerialPort& Port() { return port_; }
-    int PortNumber() const { return portNumber_; }
+    const PortAddress& Address() const { return address_; }
     QString Settings() const { return settings_; }
 
     // Sends bytes 0..count-1 of the buffer in one write. A closed port sends nothing and says
@@ -55,7 +55,7 @@ private:
     UserPrompts& prompts_;
     ResponseParser& parser_;
     std::unique_ptr<Timer> quietTimer_;
-    int portNumber_ = 0;
+    PortAddress address_;
     QString settings_;
 };
 

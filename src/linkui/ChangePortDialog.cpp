@@ -35,14 +35,14 @@ void ChangePortDialog::OnAttemptTimer() {
     if (candidates_.isEmpty())
         return;
     const LinkCandidate candidate = candidates_.first();
-    if (!services_.link.OpenPort(candidate.portNumber, candidate.settings)) {
+    if (!services_.link.OpenPort(candidate.address, candidate.settings)) {
         services_.prompts.Message(
-            PortFailureLine(candidate.portNumber, services_.link.Port().LastOpenFailure()));
+            PortFailureLine(candidate.address, services_.link.Port().LastOpenFailure()));
         return;
     }
     services_.session.Serve(TaskCode::Connected);
     panels_.SetPanelText(StatusPanelLink,
-                         ConnectedPanelText(candidate.portNumber, candidate.settings));
+                         ConnectedPanelText(candidate.address, candidate.settings));
     hide();
 }
 

@@ -79,7 +79,7 @@ void ConnectDialog::ShowSearching(bool searching) {
 
 void ConnectDialog::OnAttempting(int index, int count, const LinkCandidate& candidate) {
     searchStatus_->setText(
-        ConnectTexts::Trying(candidate.portNumber, candidate.settings, index + 1, count));
+        ConnectTexts::Trying(candidate.address, candidate.settings, index + 1, count));
     searchProgress_->setRange(0, count);
     searchProgress_->setValue(index + 1);
 }
@@ -95,10 +95,9 @@ void ConnectDialog::OnSearchFailed() {
 void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {
     setWindowTitle(ConnectTexts::ConnectedCaption);
     ShowSearching(false);
-    SaveLastKnownLink(
-        KnownLinkOf(QStringLiteral("COM%1").arg(candidate.portNumber), candidate.settings));
+    SaveLastKnownLink(KnownLinkOf(candidate.address.Name(), candidate.settings));
     panels_.SetPanelText(StatusPanelLink,
-                         ConnectedPanelText(candidate.portNumber, candidate.settings));
+                         ConnectedPanelText(candidate.address, candidate.settings));
     hide();
     if (hooks_.onDetected)
         hooks_.onDetected();

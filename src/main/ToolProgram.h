@@ -5,7 +5,7 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/MainWindow.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
 #include "platformui/QtUserPrompts.h"
 #include "protocol/ResponseParser.h"
@@ -27,7 +27,7 @@ public:
 private:
     SharedState state_;
     QtTimerFactory timers_;
-    QtSerialPort port_;
+    AddressedPort port_{SystemSerialPorts()};
     QtUserPrompts prompts_;
     ResponseParser parser_{state_};
     SerialLink link_{state_, port_, timers_, prompts_, parser_};

@@ -135,8 +135,7 @@ void WirePortLoss(MainWindow& window, SerialPort& port) {
         services.session.Cancel();
         window.HideWaitBox();
         window.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
-        services.prompts.Message(
-            MainTexts::PortLost(QStringLiteral("COM%1").arg(services.link.PortNumber()), reason));
+        services.prompts.Message(MainTexts::PortLost(services.link.Address().Name(), reason));
     });
 }
 

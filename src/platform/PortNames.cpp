@@ -54,7 +54,7 @@ const std::array<FixedRange, 3>& FixedRanges() {
 }
 
 PortEntry MakeEntry(int number, const QString& devicePath) {
-    return {QStringLiteral("COM%1").arg(number), number, devicePath};
+    return {PortAddress::Local(number), devicePath};
 }
 
 // The fixed COM number of a device path, or 0 when it has none.
@@ -109,7 +109,7 @@ QList<PortEntry> ListPortAliases(const QString& folder) {
 
 void SortByNumber(QList<PortEntry>& entries) {
     std::sort(entries.begin(), entries.end(),
-              [](const PortEntry& a, const PortEntry& b) { return a.number < b.number; });
+              [](const PortEntry& a, const PortEntry& b) { return a.address < b.address; });
 }
 
 } // namespace
@@ -151,18 +151,18 @@ QList<PortEntry> ListSerialPorts() {
         return listed;
     QList<PortEntry> aliases = ListPortAliases(aliasFolder);
     SortByNumber(aliases);
-    QSet<int> aliasNumbers;
-    for (const PortEntry& alias : aliases)
-        aliasNumbers.insert(alias.number);
-    listed.removeIf([&](const PortEntry& port) { return aliasNumbers.contains(port.number); });
+    listed.removeIf([&](const PortEntry& port) {
+        return std::any_of(aliases.begin(), aliases.end(),
+                           [&](const PortEntry& alias) { return alias.address == port.address; });
+    });
     listed.append(aliases);
     return listed;
 }
 
-QString DevicePathForPort(int portNumber) {
+QString DevicePathFor(const PortAddress& address) {
     const QList<PortEntry> ports = ListSerialPorts();
     for (const PortEntry& port : ports) {
-        if (port.number == portNumber)
+        if (port.address == address)
             return port.devicePath;
     }
     return {};

@@ -57,9 +57,9 @@ QtSerialPort::~QtSerialPort() {
     port_.close();
 }
 
-bool QtSerialPort::Open(int portNumber, const QString& settings) {
+bool QtSerialPort::Open(const PortAddress& address, const QString& settings) {
     Close();
-    const QString devicePath = DevicePathForPort(portNumber);
+    const QString devicePath = DevicePathFor(address);
     SetOpenFailure({PortOpenError::None, devicePath, {}});
     if (devicePath.isEmpty()) {
         SetOpenFailure({PortOpenError::NotFound, devicePath, {}});

@@ -14,7 +14,7 @@ public:
     explicit QtSerialPort(QObject* parent = nullptr);
     ~QtSerialPort() override;
 
-    bool Open(int portNumber, const QString& settings) override;
+    bool Open(const PortAddress& address, const QString& settings) override;
     void Close() override;
     bool IsOpen() const override { return port_.isOpen(); }
     bool Write(const QByteArray& bytes) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PortAddress.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -9,7 +11,7 @@ namespace mv47 {
 // Why a port could not be opened.
 enum class PortOpenError {
     None,         // it opened
-    NotFound,     // no device behind the number (unplugged, never there)
+    NotFound,     // no device behind the address (unplugged, never there)
     NoPermission, // the user may not open the device
     Busy,         // another program holds it
     Other,        // settings the port refuses, or a failure the system does not name
@@ -17,11 +19,11 @@ enum class PortOpenError {
 
 struct PortOpenFailure {
     PortOpenError error = PortOpenError::None;
-    QString devicePath; // the device behind the number, "" when there is none
+    QString devicePath; // the device behind the address, "" when there is none
     QString detail;     // the system's own words, for Other
 };
 
-// The one serial port of the tool, opened by its COM number with a settings text such as
+// The one serial port of the tool, opened on an address with a settings text such as
 // "9600,N,8,1" (baud digits, parity N/O/E, 8 data bits, 1 or 2 stop bits).
 class SerialPort : public QObject {
     Q_OBJECT
@@ -29,9 +31,9 @@ public:
     using QObject::QObject;
     ~SerialPort() override = default;
 
-    // Closes first when open. False when the number names no port, the settings text is not
+    // Closes first when open. False when the address names no port, the settings text is not
     // understood, or the port cannot be opened (missing, held by another program, no access).
-    virtual bool Open(int portNumber, const QString& settings) = 0;
+    virtual bool Open(const PortAddress& address, const QString& settings) = 0;
     virtual void Close() = 0;
     virtual bool IsOpen() const = 0;
     // Writes all bytes in one go; false when the port fails on output.

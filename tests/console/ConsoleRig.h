@@ -39,7 +39,7 @@ struct ConsoleRig : ServicesRig {
         state.LinkTask = TaskCode::Connected;
         state.ParamStore[Slot::ApplicationMode] = mode;
         state.ParamStore[Slot::PassiveMode] = passive ? OnText : OffText;
-        link.OpenPort(1, QStringLiteral("9600,N,8,1"));
+        link.OpenPort(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
         Open();
     }
     ~ConsoleRig() { delete console; }

@@ -6,7 +6,7 @@
 #include "core/StoreSlots.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
@@ -33,7 +33,7 @@ TEST(ConsoleOnSimulator, A4096ByteEchoIsShownWhole) {
 
     SharedState state;
     QtTimerFactory timers;
-    QtSerialPort port;
+    AddressedPort port{SystemSerialPorts()};
     ScriptedPrompts prompts;
     ResponseParser parser{state};
     SerialLink link{state, port, timers, prompts, parser};
@@ -41,7 +41,7 @@ TEST(ConsoleOnSimulator, A4096ByteEchoIsShownWhole) {
     ToolServices services{state, timers, prompts, parser, link, session};
     state.ParamStore[Slot::ApplicationMode] = u"GPRS透明回传"_s;
     state.ParamStore[Slot::PassiveMode] = OffText;
-    ASSERT_TRUE(link.OpenPort(EchoFlowCom, u"9600,N,8,1"_s));
+    ASSERT_TRUE(link.OpenPort(PortAddress::Local(EchoFlowCom), u"9600,N,8,1"_s));
 
     TestConsole console(services);
     QByteArray data;

@@ -45,7 +45,7 @@ TEST(Reconnect, AfterThePortWasPulledTheMenuCommandFindsAndReadsTheModuleAgain) 
     EXPECT_EQ(rig.prompts.Messages().size(), 1) << "nothing else follows";
 
     // The adapter is back, with a module whose identity address changed meanwhile.
-    rig.port.SetPresentPorts({1});
+    rig.port.SetPresentPorts({PortAddress::Local(1)});
     rig.module.SetValue(u"000D01", QByteArray::fromHex("012C"));
     rig.port.ClearWritten();
     Trigger(rig.window, u"sConnect"_s);

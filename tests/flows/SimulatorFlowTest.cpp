@@ -12,7 +12,7 @@
 #include "main/AboutBox.h"
 #include "main/MainWindow.h"
 #include "main/ToolWiring.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
@@ -39,7 +39,7 @@ constexpr int KnownLinkFlowCom = 93;
 struct RealTool {
     SharedState state;
     QtTimerFactory timers;
-    QtSerialPort port;
+    AddressedPort port{SystemSerialPorts()};
     ScriptedPrompts prompts;
     ResponseParser parser{state};
     SerialLink link{state, port, timers, prompts, parser};

@@ -67,7 +67,7 @@ TEST(ToolFlow, AutoDetectionFindsA38400BaudModuleAndTheReadFillsTheOverview) {
     const auto attempts = rig.port.OpenAttempts();
     ASSERT_EQ(attempts.size(), 37);
     EXPECT_EQ(attempts.front(), qMakePair(1, u"1200,N,8,1"_s));
-    EXPECT_EQ(attempts[6], qMakePair(1, u"2400,N,8,1"_s));
+    EXPECT_EQ(attempts[6], qMakePair(PortAddress::Local(1), u"2400,N,8,1"_s));
     EXPECT_EQ(attempts.back(), qMakePair(1, u"38400,N,8,1"_s));
     const qsizetype probes = rig.port.Written().size();
 

@@ -19,7 +19,7 @@ struct ToolRig : ServicesRig {
     ToolRig() {
         window.Hooks().quit = [this] { ++quits; };
         WireTool(window, [] {
-            return QList<PortEntry>{{QStringLiteral("COM1"), 1, QStringLiteral("/dev/null")}};
+            return QList<PortEntry>{{PortAddress::Local(1), QStringLiteral("/dev/null")}};
         });
     }
 

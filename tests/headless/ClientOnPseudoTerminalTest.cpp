@@ -3,7 +3,7 @@
 #include "core/StoreSlots.h"
 #include "flows/SimulatorProcess.h"
 #include "link/ModuleClient.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
@@ -25,7 +25,7 @@ constexpr int PatienceMs = 30000;
 
 struct RealClient {
     QtTimerFactory timers;
-    QtSerialPort port;
+    AddressedPort port{SystemSerialPorts()};
     ScriptedPrompts prompts;
     ModuleClient client{timers, port, prompts};
     std::optional<std::pair<bool, Job>> outcome; // finished (true) or failed, and which job

@@ -80,7 +80,7 @@ TEST(ModuleClient, FindsTheModuleOnItsLineReadsEverythingAndWritesAList) {
     // answer is taken in 5 ms on the line and the quiet interval later.
     EXPECT_EQ(rig.outcomes, QStringList{u"finished Detection %1"_s.arg(35'000 + 5 + 100)});
     EXPECT_EQ(rig.client.Connection().settings, u"19200,E,8,1"_s);
-    EXPECT_EQ(rig.client.Connection().portNumber, 1);
+    EXPECT_EQ(rig.client.Connection().address, PortAddress::Local(1));
 
     rig.outcomes.clear();
     rig.port.ClearWritten();
@@ -147,7 +147,7 @@ TEST(ModuleClient, AnUnansweredItemIsTriedFourTimesAsInTheWindows) {
 
 TEST(ModuleClient, DetectionThatFailedIsOverALateProbeAnswerConnectsNothing) {
     ClientRig rig;
-    rig.port.SetModulePort(0); // no module anywhere
+    rig.port.SetModulePort({}); // no module anywhere
     rig.client.Detect(BuildCandidateList({u"COM1"_s}, {u"9600"_s}, {u"N,8,1"_s, u"E,8,1"_s}));
     rig.clock.Advance(5000);
     EXPECT_EQ(rig.outcomes, QStringList{u"failed Detection 3000"_s});

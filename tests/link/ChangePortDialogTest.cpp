@@ -27,8 +27,9 @@ protected:
     }
 
     ConnectRig rig;
-    ChangePortDialog dialog{rig.services, rig.panels, nullptr,
-                            ConnectRig::Ports({{"COM3", 3, {}}, {"COM5", 5, {}}})};
+    ChangePortDialog dialog{
+        rig.services, rig.panels, nullptr,
+        ConnectRig::Ports({{PortAddress::Local(3), {}}, {PortAddress::Local(5), {}}})};
 };
 
 TEST_F(ChangePortDialogTest, OffersTheListsWithoutAutoDetect) {
@@ -52,7 +53,7 @@ TEST_F(ChangePortDialogTest, OpensThePortASecondLaterWithoutProbing) {
     rig.clock.Advance(1);
 
     ASSERT_EQ(rig.port.opens.size(), 1);
-    EXPECT_EQ(rig.port.opens[0].portNumber, 3);
+    EXPECT_EQ(rig.port.opens[0].address, PortAddress::Local(3));
     EXPECT_EQ(rig.port.opens[0].settings, "19200,E,8,2");
     EXPECT_TRUE(rig.port.writes.isEmpty());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
@@ -74,7 +75,7 @@ TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWasAndSaysWh
     EXPECT_EQ(rig.prompts.Messages(), QStringList{QStringLiteral(u"COM5：不存在。")});
 
     rig.prompts.Clear();
-    rig.line.SetOpenError(5, PortOpenError::NoPermission, "/dev/ttyUSB4");
+    rig.line.SetOpenError(PortAddress::Local(5), PortOpenError::NoPermission, "/dev/ttyUSB4");
     ChangePort("COM5", "9600", "N,8,1");
     rig.clock.Advance(1000);
     EXPECT_EQ(rig.prompts.Messages(),
@@ -83,7 +84,7 @@ TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWasAndSaysWh
 }
 
 TEST_F(ChangePortDialogTest, At1200BaudTheQuietIntervalBecomes300Ms) {
-    ASSERT_TRUE(rig.link.OpenPort(3, "9600,N,8,1"));
+    ASSERT_TRUE(rig.link.OpenPort(PortAddress::Local(3), "9600,N,8,1"));
     ASSERT_EQ(rig.link.QuietTimer().Interval(), 100ms);
     ChangePort("COM3", "1200", "N,8,1");
     rig.clock.Advance(1000);

@@ -75,7 +75,7 @@ class CandidateOrderTest : public ConnectDialogTest,
                            public testing::WithParamInterface<CandidateCase> {};
 
 TEST_P(CandidateOrderTest, BuildsCandidatesFromTheCombos) {
-    Make(ConnectRig::Ports({{"COM3", 3, {}}, {"COM12", 12, {}}}));
+    Make(ConnectRig::Ports({{PortAddress::Local(3), {}}, {PortAddress::Local(12), {}}}));
     Choose(GetParam().port, GetParam().baud, GetParam().format);
     Click("Command1");
     const auto& list = test::LinkProbe::CandidateList(*dialog);
@@ -138,7 +138,7 @@ TEST_F(ConnectDialogTest, EnterInAListConnects) {
 }
 
 TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {
-    rig.line.SetModulePort(0); // nothing answers on COM3
+    rig.line.SetModulePort({}); // nothing answers on COM3
     Make();
     Click("Command1");
 
@@ -146,7 +146,7 @@ TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {
     EXPECT_TRUE(rig.port.opens.isEmpty());
     rig.clock.Advance(1);
     ASSERT_EQ(rig.port.opens.size(), 1);
-    EXPECT_EQ(rig.port.opens[0].portNumber, 3);
+    EXPECT_EQ(rig.port.opens[0].address, PortAddress::Local(3));
     EXPECT_EQ(rig.port.opens[0].settings, "9600,N,8,1");
     ASSERT_EQ(rig.port.writes.size(), 1);
     EXPECT_EQ(rig.port.writes[0].bytes.toHex(' '), "4f 3f 2f 1f 5f 6f 00 04 00 00 00 02");
@@ -163,7 +163,7 @@ TEST_F(ConnectDialogTest, ExplicitChoiceMakesOneAttemptThenFailsASecondLater) {
 }
 
 TEST_F(ConnectDialogTest, BaudAutoTriesNineRatesWithTheChosenFormat) {
-    rig.line.SetModulePort(0);
+    rig.line.SetModulePort({});
     Make();
     Choose("COM3", Auto, "E,8,1");
     Click("Command1");
@@ -184,7 +184,7 @@ TEST_F(ConnectDialogTest, WithoutPortsEveryAttemptFailsOnPortZeroThenReports) {
     rig.clock.Advance(54'999);
     ASSERT_EQ(rig.port.opens.size(), 54);
     for (const auto& call : rig.port.opens) {
-        EXPECT_EQ(call.portNumber, 0);
+        EXPECT_EQ(call.address, PortAddress());
         EXPECT_FALSE(call.opened);
     }
     EXPECT_TRUE(rig.port.writes.isEmpty());
@@ -247,17 +247,17 @@ TEST_F(ConnectDialogTest, ConnectWithoutListsReportsTheError) {
 }
 
 TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
-    rig.line.SetModulePort(0);
-    rig.line.SetPresentPorts({3});
-    rig.line.SetOpenError(1, PortOpenError::NoPermission, "/dev/ttyS0");
-    rig.line.SetOpenError(2, PortOpenError::Busy, "/dev/ttyS1");
-    rig.line.SetOpenError(34, PortOpenError::Busy, "/dev/ttyUSB1");
-    rig.line.SetOpenError(66, PortOpenError::NotFound, "/dev/ttyACM1");
-    Make(ConnectRig::Ports({{"COM1", 1, "/dev/ttyS0"},
-                            {"COM2", 2, "/dev/ttyS1"},
-                            {"COM3", 3, "/dev/ttyUSB0"},
-                            {"COM34", 34, "/dev/ttyUSB1"},
-                            {"COM66", 66, "/dev/ttyACM1"}}));
+    rig.line.SetModulePort({});
+    rig.line.SetPresentPorts({PortAddress::Local(3)});
+    rig.line.SetOpenError(PortAddress::Local(1), PortOpenError::NoPermission, "/dev/ttyS0");
+    rig.line.SetOpenError(PortAddress::Local(2), PortOpenError::Busy, "/dev/ttyS1");
+    rig.line.SetOpenError(PortAddress::Local(34), PortOpenError::Busy, "/dev/ttyUSB1");
+    rig.line.SetOpenError(PortAddress::Local(66), PortOpenError::NotFound, "/dev/ttyACM1");
+    Make(ConnectRig::Ports({{PortAddress::Local(1), "/dev/ttyS0"},
+                            {PortAddress::Local(2), "/dev/ttyS1"},
+                            {PortAddress::Local(3), "/dev/ttyUSB0"},
+                            {PortAddress::Local(34), "/dev/ttyUSB1"},
+                            {PortAddress::Local(66), "/dev/ttyACM1"}}));
     Choose(Auto, "9600", Auto);
     Click("Command1");
     rig.clock.Advance(31'000);
@@ -275,7 +275,7 @@ TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
 }
 
 TEST_F(ConnectDialogTest, SearchShowsTheCandidateInFlightAndCanBeStopped) {
-    rig.line.SetModulePort(0);
+    rig.line.SetModulePort({});
     Make();
     Choose("COM3", Auto, Auto);
     Click("Command1");
@@ -305,7 +305,7 @@ TEST_F(ConnectDialogTest, SearchShowsTheCandidateInFlightAndCanBeStopped) {
     EXPECT_EQ(detected, 0);
 
     // The lists are the dialog's again: the next click searches anew.
-    rig.line.SetModulePort(3);
+    rig.line.SetModulePort(PortAddress::Local(3));
     Choose("COM3", "9600", "N,8,1");
     Click("Command1");
     rig.clock.Advance(1200);
@@ -324,7 +324,7 @@ TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
     // The next start: the dialog shows the last connection, and with every list on "自动识别"
     // that candidate comes first, the others in their usual order after it.
     rig.port.opens.clear();
-    Make(ConnectRig::Ports({{"COM1", 1, {}}, {"COM3", 3, {}}}));
+    Make(ConnectRig::Ports({{PortAddress::Local(1), {}}, {PortAddress::Local(3), {}}}));
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
     EXPECT_EQ(Combo("Combo2")->currentText(), "57600");
     EXPECT_EQ(Combo("Combo3")->currentText(), "E,8,2");
@@ -342,11 +342,12 @@ TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
 }
 
 TEST_F(ConnectDialogTest, PortListFollowsAdaptersWhileShownAndKeepsTheChoice) {
-    QList<PortEntry> ports = {{"COM1", 1, "/dev/ttyS0"}, {"COM3", 3, "/dev/ttyUSB0"}};
+    QList<PortEntry> ports = {{PortAddress::Local(1), "/dev/ttyS0"},
+                              {PortAddress::Local(3), "/dev/ttyUSB0"}};
     Make([&ports] { return ports; });
     Choose("COM3", "9600", "N,8,1");
 
-    ports.append({"COM34", 34, "/dev/ttyUSB1"});
+    ports.append({PortAddress::Local(34), "/dev/ttyUSB1"});
     rig.clock.Advance(1000);
     EXPECT_EQ(Combo("Combo1")->count(), 4);
     EXPECT_EQ(Combo("Combo1")->itemText(2), "COM34");

@@ -27,8 +27,8 @@ public:
 // simulated module on COM3 set to 9600,N,8,1.
 struct ConnectRig {
     ConnectRig() {
-        line.SetPresentPorts({3});
-        line.SetModulePort(3);
+        line.SetPresentPorts({PortAddress::Local(3)});
+        line.SetModulePort(PortAddress::Local(3));
     }
 
     SharedState state;
@@ -47,7 +47,7 @@ struct ConnectRig {
         return [ports] { return ports; };
     }
     static PortLister OnePort() {
-        return Ports({{QStringLiteral("COM3"), 3, QStringLiteral("/dev/ttyUSB0")}});
+        return Ports({{PortAddress::Local(3), QStringLiteral("/dev/ttyUSB0")}});
     }
 
     QStringList OpenedSettings() const {

@@ -17,8 +17,8 @@ TEST(InitLinkLists, BuildsPortBaudAndFormatListsEachEndingInAutoDetect) {
     LinkLists lists;
     lists.PortTries = 5;
     state.RepowerPending = true;
-    const QList<PortEntry> ports = {{QStringLiteral("COM1"), 1, QStringLiteral("/dev/ttyS0")},
-                                    {QStringLiteral("COM7"), 7, QStringLiteral("/dev/ttyUSB0")}};
+    const QList<PortEntry> ports = {{PortAddress::Local(1), QStringLiteral("/dev/ttyS0")},
+                                    {PortAddress::Local(7), QStringLiteral("/dev/ttyUSB0")}};
 
     ASSERT_TRUE(InitLinkLists(lists, state, prompts, [ports] { return ports; }));
 
@@ -53,24 +53,6 @@ TEST(InitLinkLists, FailingPortListingShowsInitFailed) {
     EXPECT_EQ(prompts.Messages(), QStringList{ConnectTexts::InitFailed});
 }
 
-struct PortNumberCase {
-    const char* name;
-    int number;
-};
-
-class PortNumberOfTest : public testing::TestWithParam<PortNumberCase> {};
-
-TEST_P(PortNumberOfTest, TakesTheDigitsAfterCom) {
-    EXPECT_EQ(PortNumberOf(QString::fromLatin1(GetParam().name)), GetParam().number);
-}
-
-INSTANTIATE_TEST_SUITE_P(Names, PortNumberOfTest,
-                         testing::Values(PortNumberCase{"COM3", 3}, PortNumberCase{"COM12", 12},
-                                         PortNumberCase{"COM", 0}, PortNumberCase{"", 0},
-                                         PortNumberCase{"ttyS0", 0}, PortNumberCase{"COM4x", 4},
-                                         PortNumberCase{"XCOM7", 7},
-                                         PortNumberCase{"COM99999999999", 0}));
-
 TEST(CandidateList, PortsOutermostFormatsInnermostWithThreeDigitPort) {
     const auto candidates =
         BuildCandidateList({"COM3", "COM12"}, {"1200", "2400"}, {"N,8,1", "E,8,2"});
@@ -80,12 +62,13 @@ TEST(CandidateList, PortsOutermostFormatsInnermostWithThreeDigitPort) {
     EXPECT_EQ(texts,
               QStringList({"0031200,N,8,1", "0031200,E,8,2", "0032400,N,8,1", "0032400,E,8,2",
                            "0121200,N,8,1", "0121200,E,8,2", "0122400,N,8,1", "0122400,E,8,2"}));
-    EXPECT_EQ(candidates.back().portNumber, 12);
+    EXPECT_EQ(candidates.back().address, PortAddress::Local(12));
     EXPECT_EQ(candidates.back().settings, "2400,E,8,2");
 }
 
 TEST(ConnectedPanelText, JoinsPortNumberAndSettings) {
-    EXPECT_EQ(ConnectedPanelText(3, "9600,N,8,1"), QStringLiteral(u"已连接 COM3 9600,N,8,1"));
+    EXPECT_EQ(ConnectedPanelText(PortAddress::Local(3), "9600,N,8,1"),
+              QStringLiteral(u"已连接 COM3 9600,N,8,1"));
 }
 
 } // namespace

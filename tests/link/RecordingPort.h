@@ -14,7 +14,7 @@ class RecordingPort : public SerialPort {
 public:
     struct OpenCall {
         qint64 at = 0;
-        int portNumber = 0;
+        PortAddress address;
         QString settings;
         bool opened = false;
     };
@@ -31,10 +31,10 @@ public:
         connect(&inner_, &SerialPort::PortLost, this, &SerialPort::PortLost);
     }
 
-    bool Open(int portNumber, const QString& settings) override {
-        const bool opened = inner_.Open(portNumber, settings);
+    bool Open(const PortAddress& address, const QString& settings) override {
+        const bool opened = inner_.Open(address, settings);
         SetOpenFailure(inner_.LastOpenFailure());
-        opens.append({clock_.Now(), portNumber, settings, opened});
+        opens.append({clock_.Now(), address, settings, opened});
         return opened;
     }
     void Close() override { inner_.Close(); }

@@ -37,7 +37,7 @@ protected:
     }
 
     void Open(const char* settings) {
-        ASSERT_TRUE(link.OpenPort(3, QString::fromLatin1(settings)));
+        ASSERT_TRUE(link.OpenPort(PortAddress::Local(3), QString::fromLatin1(settings)));
     }
 
     VirtualClock clock;
@@ -236,7 +236,7 @@ TEST_F(SerialLinkTest, OpeningSetsTheQuietIntervalFromTheBaudRateAndReopensThePo
         EXPECT_EQ(port.openCount, opened);
         EXPECT_EQ(port.closeCount, opened - 1);
     }
-    EXPECT_EQ(link.PortNumber(), 3);
+    EXPECT_EQ(link.Address(), PortAddress::Local(3));
     EXPECT_EQ(link.Settings(), QStringLiteral("1200,E,8,1"));
 }
 
@@ -253,7 +253,7 @@ TEST_F(SerialLinkTest, AfterChangingTo1200BaudSlowAnswersAreStillOneFrame) {
 TEST_F(SerialLinkTest, AFailedOpenLeavesThePortClosedWithTheNewInterval) {
     Open("9600,N,8,1");
     port.refuseOpen = true;
-    EXPECT_FALSE(link.OpenPort(4, QStringLiteral("2400,N,8,1")));
+    EXPECT_FALSE(link.OpenPort(PortAddress::Local(4), QStringLiteral("2400,N,8,1")));
     EXPECT_FALSE(link.IsOpen());
     EXPECT_EQ(link.QuietTimer().Interval(), 200ms);
 }

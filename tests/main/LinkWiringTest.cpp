@@ -21,7 +21,7 @@ namespace {
 
 struct WiredRig : MainRig {
     StartupRead& read = WireLinkWindows(window, [] {
-        return QList<PortEntry>{{u"COM1"_s, 1, u"/dev/null"_s}};
+        return QList<PortEntry>{{PortAddress::Local(1), u"/dev/null"_s}};
     });
     ConnectDialog* Form1() { return window.findChild<ConnectDialog*>(u"Form1"_s); }
 };

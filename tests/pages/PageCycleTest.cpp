@@ -111,13 +111,13 @@ TEST_F(PageCycleTest, QueryWithThePortClosedSaysSoAtOnce) {
 
 TEST_F(PageCycleTest, EveryAnsweredItemAndEveryCycleStartsTheTryCountAfresh) {
     ASSERT_TRUE(rig.OpenPort());
-    rig.port.SetModulePort(0); // nothing answers: this query fails
+    rig.port.SetModulePort({}); // nothing answers: this query fails
     Button(page, "Command2")->click();
     rig.Run(6000);
     ASSERT_EQ(rig.prompts.Messages(), QStringList({FailedAt(ReadFailed, "000F09")}));
     rig.prompts.Clear();
 
-    rig.port.SetModulePort(1);
+    rig.port.SetModulePort(PortAddress::Local(1));
     Button(page, "Command2")->click();
     // Two items each need three resends: only a count that restarts per item lets this pass.
     const auto log = RunWithSilence({QStringLiteral("000F09"), QStringLiteral("000F0A")}, 3, 10000);
@@ -128,7 +128,7 @@ TEST_F(PageCycleTest, EveryAnsweredItemAndEveryCycleStartsTheTryCountAfresh) {
 
 TEST_F(PageCycleTest, StartingAJobStopsTheJobOfAnotherPage) {
     ASSERT_TRUE(rig.OpenPort());
-    rig.port.SetModulePort(0); // nothing answers: each query would fail
+    rig.port.SetModulePort({}); // nothing answers: each query would fail
     AddressModePage other{rig.services};
     Button(other, "Command2")->click();
     rig.Run(500);
@@ -159,7 +159,7 @@ TEST_P(AfterTheEnd, StrayAnswersShowNothingAndSendNothing) {
     const EndedJob& job = GetParam();
     ASSERT_TRUE(rig.OpenPort());
     if (job.unanswered)
-        rig.port.SetModulePort(0);
+        rig.port.SetModulePort({});
     Button(page, job.button)->click();
     rig.Run(8000);
     const QString outcome = QString::fromUtf16(job.outcome);

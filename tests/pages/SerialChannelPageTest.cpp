@@ -208,7 +208,7 @@ TEST_F(SerialChannelPageTest, QueryReadsTheModulesLineAndMode) {
     ASSERT_TRUE(rig.module.SetValue(u"000E00", QByteArray("\x01\x08", 2))); // O,8,1 at 19200
     ASSERT_TRUE(rig.module.SetValue(u"000E01", QByteArray(1, '\x01')));
     ASSERT_TRUE(rig.module.SetValue(u"000E02", QByteArray("\x01\x2C", 2)));
-    ASSERT_TRUE(rig.link.OpenPort(1, QStringLiteral("19200,O,8,1")));
+    ASSERT_TRUE(rig.link.OpenPort(PortAddress::Local(1), QStringLiteral("19200,O,8,1")));
 
     Button(page, "Command2")->click();
     EXPECT_EQ(rig.state.LinkTask, TaskCode::SerialChannelQuery);

@@ -15,7 +15,7 @@ using test::PseudoTerminal;
 QStringList NamesOf(const QList<PortEntry>& entries) {
     QStringList names;
     for (const PortEntry& entry : entries)
-        names << entry.name + QLatin1Char('=') + entry.devicePath;
+        names << entry.address.Name() + QLatin1Char('=') + entry.devicePath;
     return names;
 }
 
@@ -65,7 +65,7 @@ TEST(PortNamingTest, NumbersStopAtThreeDigits) {
         many << QStringLiteral("/dev/ttyX%1").arg(i);
     const QList<PortEntry> named = NameSystemPorts(many);
     ASSERT_EQ(named.size(), 999 - 97 + 1);
-    EXPECT_EQ(named.last().name, QStringLiteral("COM999"));
+    EXPECT_EQ(named.last().address.Name(), QStringLiteral("COM999"));
 }
 
 // The alias folder: links to terminals are listed after the system's ports, in ascending number;
@@ -95,10 +95,10 @@ TEST(PortAliasTest, LinksToTerminalsAreListedAfterTheSystemPorts) {
     EXPECT_EQ(NamesOf(listed.mid(0, systemPorts.size())), NamesOf(systemPorts));
     EXPECT_EQ(NamesOf(listed.mid(systemPorts.size())),
               (QStringList{"COM707=" + first.TerminalPath(), "COM712=" + second.TerminalPath()}));
-    EXPECT_EQ(listed.last().number, 712);
-    EXPECT_EQ(DevicePathForPort(707), first.TerminalPath());
-    EXPECT_EQ(DevicePathForPort(703), QString());
-    EXPECT_EQ(DevicePathForPort(704), QString());
+    EXPECT_EQ(listed.last().address, PortAddress::Local(712));
+    EXPECT_EQ(DevicePathFor(PortAddress::Local(707)), first.TerminalPath());
+    EXPECT_EQ(DevicePathFor(PortAddress::Local(703)), QString());
+    EXPECT_EQ(DevicePathFor(PortAddress::Local(704)), QString());
 }
 
 TEST(PortAliasTest, AnAliasReplacesTheSystemPortOfItsNumber) {
@@ -109,14 +109,14 @@ TEST(PortAliasTest, AnAliasReplacesTheSystemPortOfItsNumber) {
     PortAliasFolder folder;
     ASSERT_TRUE(terminal.IsValid() && folder.IsValid());
     const PortEntry taken = systemPorts.first();
-    ASSERT_TRUE(folder.AddLink(taken.name, terminal.TerminalPath()));
+    ASSERT_TRUE(folder.AddLink(taken.address.Name(), terminal.TerminalPath()));
 
     const QList<PortEntry> listed = ListSerialPorts();
 
     ASSERT_EQ(listed.size(), systemPorts.size());
-    EXPECT_EQ(listed.last().name, taken.name);
+    EXPECT_EQ(listed.last().address, taken.address);
     EXPECT_EQ(listed.last().devicePath, terminal.TerminalPath());
-    EXPECT_EQ(DevicePathForPort(taken.number), terminal.TerminalPath());
+    EXPECT_EQ(DevicePathFor(taken.address), terminal.TerminalPath());
 }
 
 TEST(PortAliasTest, WithoutTheFolderVariableOnlySystemPortsAreListed) {
@@ -130,7 +130,7 @@ TEST(PortAliasTest, WithoutTheFolderVariableOnlySystemPortsAreListed) {
     }
     const QList<PortEntry> listed = ListSerialPorts();
     EXPECT_EQ(listed.size(), withAlias.size() - 1);
-    EXPECT_EQ(DevicePathForPort(707), QString());
+    EXPECT_EQ(DevicePathFor(PortAddress::Local(707)), QString());
 }
 
 } // namespace

@@ -76,12 +76,12 @@ protected:
 };
 
 TEST_F(QtSerialPortTest, APortHeldOpenCannotBeOpenedTwice) {
-    ASSERT_TRUE(port.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(port.Open(PortAddress::Local(AliasNumber), QStringLiteral("9600,N,8,1")));
     QtSerialPort other;
-    EXPECT_FALSE(other.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(other.Open(PortAddress::Local(AliasNumber), QStringLiteral("9600,N,8,1")));
 
     port.Close();
-    EXPECT_TRUE(other.Open(AliasNumber, QStringLiteral("9600,N,8,1")));
+    EXPECT_TRUE(other.Open(PortAddress::Local(AliasNumber), QStringLiteral("9600,N,8,1")));
 }
 
 } // namespace

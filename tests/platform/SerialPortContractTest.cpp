@@ -1,8 +1,10 @@
 // One set of expectations for every serial port the system runs on: the Qt serial port of the
-// tool on a pseudo-terminal, and the simulated port of the tests. A test that passes on the
+// tool on a pseudo-terminal, directly and through the port factory, and the simulated port of
+// the tests. A test that passes on the
 // simulated port thus speaks for the tool.
 #include "PseudoTerminal.h"
 #include "model/ModuleModel.h"
+#include "platform/AddressedPort.h"
 #include "platform/QtSerialPort.h"
 #include "support/SimulatedSerialPort.h"
 #include "support/VirtualClock.h"
@@ -15,22 +17,31 @@
 namespace mv47::test {
 namespace {
 
-// The Qt serial port on a pseudo-terminal listed as COM748; the test plays the device.
-struct PseudoTerminalLine {
+// A pseudo-terminal listed as COM748; the test plays the device.
+struct PseudoTerminalDevice {
     static constexpr int Number = 748;
     PseudoTerminal device;
     PortAliasFolder folder;
-    QtSerialPort port;
 
-    PseudoTerminalLine() {
+    PseudoTerminalDevice() {
         EXPECT_TRUE(device.IsValid() && folder.IsValid() &&
-                    folder.AddLink(QStringLiteral("COM%1").arg(Number), device.TerminalPath()));
+                    folder.AddLink(PortAddress::Local(Number).Name(), device.TerminalPath()));
     }
     bool DeviceSends(const QByteArray& bytes) { return device.Send(bytes); }
     QByteArray DeviceReceived(int count) { return device.Receive(count); }
     void Unplug() { device.Unplug(); }
     bool WaitUntil(const std::function<bool()>& done) { return QTest::qWaitFor(done, 2000); }
     void Pass(int ms) { QTest::qWait(ms); }
+};
+
+// The Qt serial port of the tool on the pseudo-terminal.
+struct PseudoTerminalLine : PseudoTerminalDevice {
+    QtSerialPort port;
+};
+
+// The port the tool and its programs hold, which gets its port object from the factory.
+struct AddressedLine : PseudoTerminalDevice {
+    AddressedPort port{SystemSerialPorts()};
 };
 
 // The simulated port on the virtual clock, with no module on the line: the test plays the device.
@@ -40,7 +51,7 @@ struct SimulatedLine {
     sim::ModuleModel module;
     SimulatedSerialPort port{clock, module};
 
-    SimulatedLine() { port.SetModulePort(0); }
+    SimulatedLine() { port.SetModulePort({}); }
     bool DeviceSends(const QByteArray& bytes) {
         port.InjectAfter(1, bytes);
         return true;
@@ -62,12 +73,14 @@ protected:
     static constexpr int Number = Line::Number;
 };
 
-using Implementations = ::testing::Types<PseudoTerminalLine, SimulatedLine>;
+using Implementations = ::testing::Types<PseudoTerminalLine, AddressedLine, SimulatedLine>;
 TYPED_TEST_SUITE(SerialPortContract, Implementations);
 
 TYPED_TEST(SerialPortContract, OpensByNumberAndCarriesBytesBothWays) {
     for (const char* settings : {"9600,N,8,1", "4800,E,8,2", "1200,O,8,1", "115200,N,8,2"}) {
-        ASSERT_TRUE(this->Port().Open(this->Number, QString::fromLatin1(settings))) << settings;
+        ASSERT_TRUE(
+            this->Port().Open(PortAddress::Local(this->Number), QString::fromLatin1(settings)))
+            << settings;
         EXPECT_TRUE(this->Port().IsOpen());
     }
     const QByteArray command = QByteArray::fromHex("4F3F2F1F5F6F000400000002");
@@ -89,28 +102,32 @@ TYPED_TEST(SerialPortContract, OpensByNumberAndCarriesBytesBothWays) {
 
 TYPED_TEST(SerialPortContract, RefusesUnknownSettingsAndMissingPorts) {
     for (const char* settings : {"9600,X,8,1", "9600,N,8,3", "9600,N,8", ""}) {
-        EXPECT_FALSE(this->Port().Open(this->Number, QString::fromLatin1(settings))) << settings;
+        EXPECT_FALSE(
+            this->Port().Open(PortAddress::Local(this->Number), QString::fromLatin1(settings)))
+            << settings;
         EXPECT_FALSE(this->Port().IsOpen());
     }
-    EXPECT_FALSE(this->Port().Open(this->Number + 1, QStringLiteral("9600,N,8,1")));
-    EXPECT_FALSE(this->Port().Open(0, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(
+        this->Port().Open(PortAddress::Local(this->Number + 1), QStringLiteral("9600,N,8,1")));
+    EXPECT_EQ(this->Port().LastOpenFailure().error, PortOpenError::NotFound);
+    EXPECT_FALSE(this->Port().Open(PortAddress(), QStringLiteral("9600,N,8,1")));
     EXPECT_FALSE(this->Port().IsOpen());
     EXPECT_FALSE(this->Port().Write("x"));
     EXPECT_EQ(this->Port().ReadAll(), QByteArray());
 }
 
 TYPED_TEST(SerialPortContract, OpeningAgainClosesFirstAndAFailedOpenLeavesItClosed) {
-    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("9600,N,8,1")));
-    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("1200,E,8,2")));
+    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("1200,E,8,2")));
     EXPECT_TRUE(this->Port().IsOpen());
-    EXPECT_FALSE(this->Port().Open(this->Number, QStringLiteral("1200,X,8,2")));
+    EXPECT_FALSE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("1200,X,8,2")));
     EXPECT_FALSE(this->Port().IsOpen());
     EXPECT_FALSE(this->Port().Write("x"));
 }
 
 TYPED_TEST(SerialPortContract, AnUnpluggedDeviceClosesThePortAndIsReportedOnce) {
     QSignalSpy lost(&this->Port(), &SerialPort::PortLost);
-    ASSERT_TRUE(this->Port().Open(this->Number, QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("9600,N,8,1")));
     this->line.Unplug();
     ASSERT_TRUE(this->line.WaitUntil([&] { return lost.count() > 0; }));
     EXPECT_FALSE(this->Port().IsOpen());

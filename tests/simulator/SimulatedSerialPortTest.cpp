@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(SimulatedSerialPortTest, AnswerArrivesAfterTheLineDelay) {
-    ASSERT_TRUE(port.Open(1, QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1")));
     ASSERT_TRUE(port.Write(VersionRead));
     EXPECT_EQ(port.Written(), QList<QByteArray>{VersionRead});
     const auto arrivals = Arrivals(1000);
@@ -42,14 +42,14 @@ TEST_F(SimulatedSerialPortTest, AnswerArrivesAfterTheLineDelay) {
 }
 
 TEST_F(SimulatedSerialPortTest, ModuleHearsNothingOnOtherSettingsOrOtherPorts) {
-    port.SetPresentPorts({1, 2});
+    port.SetPresentPorts({PortAddress::Local(1), PortAddress::Local(2)});
     for (const auto& [number, settings] :
          QList<QPair<int, QString>>{{1, QStringLiteral("4800,N,8,1")},
                                     {1, QStringLiteral("9600,E,8,1")},
                                     {1, QStringLiteral("9600,N,7,1")},
                                     {1, QStringLiteral("9600,N,8,2")},
                                     {2, QStringLiteral("9600,N,8,1")}}) {
-        ASSERT_TRUE(port.Open(number, settings));
+        ASSERT_TRUE(port.Open(PortAddress::Local(number), settings));
         EXPECT_TRUE(port.Write(VersionRead));
         EXPECT_TRUE(Arrivals(1000).isEmpty()) << number << " " << settings.toStdString();
     }
@@ -57,20 +57,21 @@ TEST_F(SimulatedSerialPortTest, ModuleHearsNothingOnOtherSettingsOrOtherPorts) {
 }
 
 TEST_F(SimulatedSerialPortTest, OpeningFailsForMissingPortsBadSettingsAndOnDemand) {
-    EXPECT_FALSE(port.Open(3, QStringLiteral("9600,N,8,1")));
-    EXPECT_FALSE(port.Open(1, QStringLiteral("9600")));
+    EXPECT_FALSE(port.Open(PortAddress::Local(3), QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(port.Open(PortAddress::Local(1), QStringLiteral("9600")));
     port.SetRefuseOpen(true);
-    EXPECT_FALSE(port.Open(1, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1")));
     EXPECT_FALSE(port.IsOpen());
     EXPECT_FALSE(port.Write(VersionRead));
     EXPECT_EQ(port.OpenAttempts().size(), 3);
-    EXPECT_EQ(port.OpenAttempts().first(), qMakePair(3, QStringLiteral("9600,N,8,1")));
-    EXPECT_EQ(port.OpenedPort(), 0);
+    EXPECT_EQ(port.OpenAttempts().first(),
+              qMakePair(PortAddress::Local(3), QStringLiteral("9600,N,8,1")));
+    EXPECT_EQ(port.OpenedPort(), PortAddress());
 }
 
 TEST_F(SimulatedSerialPortTest, AnswersComeInPiecesWithGaps) {
     port.SetPieces(5, 50);
-    port.Open(1, QStringLiteral("9600,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
     port.Write(VersionRead);
     const auto arrivals = Arrivals(1000);
     ASSERT_EQ(arrivals.size(), 4);
@@ -85,7 +86,7 @@ TEST_F(SimulatedSerialPortTest, AnswersComeInPiecesWithGaps) {
 TEST_F(SimulatedSerialPortTest, ModuleFaultsKeepTheirTiming) {
     module.Faults().answerDelayMs = 100;
     module.Faults().splitGapMs = 300;
-    port.Open(1, QStringLiteral("9600,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
     port.Write(VersionRead);
     const auto arrivals = Arrivals(1000);
     ASSERT_EQ(arrivals.size(), 2);
@@ -95,15 +96,15 @@ TEST_F(SimulatedSerialPortTest, ModuleFaultsKeepTheirTiming) {
 }
 
 TEST_F(SimulatedSerialPortTest, BytesOnTheWayAreLostWhenThePortIsReopened) {
-    port.Open(1, QStringLiteral("9600,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
     port.Write(VersionRead);
-    port.Open(1, QStringLiteral("9600,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
     EXPECT_TRUE(Arrivals(1000).isEmpty());
     EXPECT_EQ(port.BytesWaiting(), 0);
 }
 
 TEST_F(SimulatedSerialPortTest, InjectedBytesArriveWhileOpen) {
-    port.Open(1, QStringLiteral("4800,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("4800,N,8,1"));
     port.InjectAfter(20, QByteArray("\x01\x02", 2));
     const auto arrivals = Arrivals(100);
     ASSERT_EQ(arrivals.size(), 1);
@@ -115,16 +116,16 @@ TEST_F(SimulatedSerialPortTest, InjectedBytesArriveWhileOpen) {
 
 TEST_F(SimulatedSerialPortTest, RemovalClosesTheReportsLossAndTakesThePortAway) {
     QSignalSpy lost(&port, &SerialPort::PortLost);
-    port.Open(1, QStringLiteral("9600,N,8,1"));
+    port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
     port.Write(VersionRead);
     port.Remove(QStringLiteral("unplugged"));
     EXPECT_FALSE(port.IsOpen());
     ASSERT_EQ(lost.size(), 1);
     EXPECT_EQ(lost[0][0].toString(), QStringLiteral("unplugged"));
     EXPECT_TRUE(Arrivals(1000).isEmpty());
-    EXPECT_FALSE(port.Open(1, QStringLiteral("9600,N,8,1")));
-    port.SetPresentPorts({1});
-    EXPECT_TRUE(port.Open(1, QStringLiteral("9600,N,8,1")));
+    EXPECT_FALSE(port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1")));
+    port.SetPresentPorts({PortAddress::Local(1)});
+    EXPECT_TRUE(port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1")));
 }
 
 TEST(SimulatedSerialPort, LateDeliveryAfterThePortIsGoneDoesNothing) {
@@ -132,7 +133,7 @@ TEST(SimulatedSerialPort, LateDeliveryAfterThePortIsGoneDoesNothing) {
     sim::ModuleModel module;
     {
         SimulatedSerialPort port(clock, module);
-        port.Open(1, QStringLiteral("9600,N,8,1"));
+        port.Open(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
         port.Write(VersionRead);
     }
     clock.Advance(100);

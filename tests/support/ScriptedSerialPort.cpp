@@ -2,9 +2,9 @@
 
 namespace mv47::test {
 
-bool ScriptedSerialPort::Open(int portNumber, const QString& settings) {
+bool ScriptedSerialPort::Open(const PortAddress& address, const QString& settings) {
     Close();
-    lastPortNumber = portNumber;
+    lastAddress = address;
     lastSettings = settings;
     if (refuseOpen)
         return false;

@@ -13,7 +13,7 @@ class ScriptedSerialPort : public SerialPort {
 public:
     explicit ScriptedSerialPort(VirtualClock& clock) : clock_(clock) {}
 
-    bool Open(int portNumber, const QString& settings) override;
+    bool Open(const PortAddress& address, const QString& settings) override;
     void Close() override;
     bool IsOpen() const override { return open_; }
     bool Write(const QByteArray& bytes) override;
@@ -37,7 +37,7 @@ public:
     QList<QByteArray> written;
     int openCount = 0;
     int closeCount = 0;
-    int lastPortNumber = 0;
+    PortAddress lastAddress;
     QString lastSettings;
 
 private:

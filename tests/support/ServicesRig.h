@@ -24,7 +24,7 @@ template <class Prompts = ScriptedPrompts> struct BasicServicesRig {
     LinkSession session{state, parser};
     ToolServices services{state, clock, prompts, parser, link, session};
 
-    bool OpenPort() { return link.OpenPort(1, QStringLiteral("9600,N,8,1")); }
+    bool OpenPort() { return link.OpenPort(PortAddress::Local(1), QStringLiteral("9600,N,8,1")); }
 };
 
 using ServicesRig = BasicServicesRig<>;

@@ -5,16 +5,16 @@ namespace mv47::test {
 SimulatedSerialPort::SimulatedSerialPort(VirtualClock& clock, sim::ModuleModel& module)
     : clock_(clock), module_(module) {}
 
-bool SimulatedSerialPort::Open(int portNumber, const QString& settings) {
-    openAttempts_.append({portNumber, settings});
+bool SimulatedSerialPort::Open(const PortAddress& address, const QString& settings) {
+    openAttempts_.append({address, settings});
     Close();
     SetOpenFailure({});
     const auto line = sim::ParseLineSettings(settings);
-    if (openErrors_.contains(portNumber)) {
-        SetOpenFailure(openErrors_.value(portNumber));
+    if (const auto error = openErrors_.find(address); error != openErrors_.end()) {
+        SetOpenFailure(error->second);
         return false;
     }
-    if (!presentPorts_.contains(portNumber)) {
+    if (!presentPorts_.contains(address)) {
         SetOpenFailure({PortOpenError::NotFound, {}, {}});
         return false;
     }
@@ -25,7 +25,7 @@ bool SimulatedSerialPort::Open(int portNumber, const QString& settings) {
     open_ = true;
     ++opening_;
     line_ = *line;
-    openedPort_ = portNumber;
+    openedPort_ = address;
     openedSettings_ = settings;
     return true;
 }
@@ -47,7 +47,7 @@ void SimulatedSerialPort::SetPieces(int pieceSize, int gapMs) {
 }
 
 bool SimulatedSerialPort::ModuleHears() const {
-    return open_ && modulePort_ != 0 && openedPort_ == modulePort_ && module_.Accepts(line_);
+    return open_ && modulePort_.IsSet() && openedPort_ == modulePort_ && module_.Accepts(line_);
 }
 
 bool SimulatedSerialPort::Write(const QByteArray& bytes) {

@@ -5,9 +5,9 @@
 #include "platform/SerialPort.h"
 #include "support/VirtualClock.h"
 
-#include <QHash>
 #include <QList>
 #include <QPair>
+#include <map>
 #include <memory>
 
 namespace mv47::test {
@@ -25,21 +25,21 @@ public:
     SimulatedSerialPort(VirtualClock& clock, sim::ModuleModel& module);
     ~SimulatedSerialPort() override = default;
 
-    bool Open(int portNumber, const QString& settings) override;
+    bool Open(const PortAddress& address, const QString& settings) override;
     void Close() override;
     bool IsOpen() const override { return open_; }
     bool Write(const QByteArray& bytes) override;
     qint64 BytesWaiting() const override { return input_.size(); }
     QByteArray ReadAll() override;
 
-    // Wiring. By default port 1 is present and the module hangs on it.
-    void SetPresentPorts(const QList<int>& portNumbers) { presentPorts_ = portNumbers; }
-    QList<int> PresentPorts() const { return presentPorts_; }
-    void SetModulePort(int portNumber) { modulePort_ = portNumber; } // 0: no module anywhere
-    void SetRefuseOpen(bool refuse) { refuseOpen_ = refuse; }        // every Open fails
+    // Wiring. By default COM1 is present and the module hangs on it.
+    void SetPresentPorts(const QList<PortAddress>& ports) { presentPorts_ = ports; }
+    QList<PortAddress> PresentPorts() const { return presentPorts_; }
+    void SetModulePort(const PortAddress& port) { modulePort_ = port; } // COM0: no module anywhere
+    void SetRefuseOpen(bool refuse) { refuseOpen_ = refuse; }           // every Open fails
     // Opening this port fails as the system would report it (a port not present: NotFound).
-    void SetOpenError(int portNumber, PortOpenError error, const QString& devicePath) {
-        openErrors_[portNumber] = {error, devicePath, {}};
+    void SetOpenError(const PortAddress& port, PortOpenError error, const QString& devicePath) {
+        openErrors_.insert_or_assign(port, PortOpenFailure{error, devicePath, {}});
     }
     void SetFailWrites(bool fail) { failWrites_ = fail; } // Write reports failure
     void SetLineDelayMs(int ms) { lineDelayMs_ = ms; }    // default 5
@@ -49,15 +49,15 @@ public:
     // The device side.
     // Raw bytes reach the port after `delayMs` if it is open then (whatever its settings).
     void InjectAfter(qint64 delayMs, const QByteArray& bytes);
-    // The open port's device goes away: the port closes, PortLost is emitted and the port number
+    // The open port's device goes away: the port closes, PortLost is emitted and the port
     // is no longer present (SetPresentPorts brings it back).
     void Remove(const QString& reason = QStringLiteral("device removed"));
 
     // Record.
     const QList<QByteArray>& Written() const { return written_; }
     void ClearWritten() { written_.clear(); }
-    QList<QPair<int, QString>> OpenAttempts() const { return openAttempts_; }
-    int OpenedPort() const { return openedPort_; } // of the last successful Open
+    QList<QPair<PortAddress, QString>> OpenAttempts() const { return openAttempts_; }
+    PortAddress OpenedPort() const { return openedPort_; } // of the last successful Open
     QString OpenedSettings() const { return openedSettings_; }
 
 private:
@@ -68,10 +68,10 @@ private:
     sim::ModuleModel& module_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true); // watched by late deliveries
 
-    QList<int> presentPorts_{1};
-    int modulePort_ = 1;
+    QList<PortAddress> presentPorts_{PortAddress::Local(1)};
+    PortAddress modulePort_ = PortAddress::Local(1);
     bool refuseOpen_ = false;
-    QHash<int, PortOpenFailure> openErrors_;
+    std::map<PortAddress, PortOpenFailure> openErrors_;
     bool failWrites_ = false;
     int lineDelayMs_ = 5;
     int pieceSize_ = 0;
@@ -83,8 +83,8 @@ private:
     QByteArray input_;
 
     QList<QByteArray> written_;
-    QList<QPair<int, QString>> openAttempts_;
-    int openedPort_ = 0;
+    QList<QPair<PortAddress, QString>> openAttempts_;
+    PortAddress openedPort_;
     QString openedSettings_;
 };
 

@@ -8,7 +8,7 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/MainWindow.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "protocol/ResponseParser.h"
 
 #include <functional>
@@ -56,7 +56,7 @@ private:
     ConnectDialog* WaitForConnectDialog();
 
     SharedState state_;
-    QtSerialPort port_;
+    AddressedPort port_{SystemSerialPorts()};
     TimedSerialPort timed_{port_};
     ctl::CtlPrompts prompts_;
     ResponseParser parser_{state_};

@@ -8,7 +8,7 @@
 #include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
-#include "platform/QtSerialPort.h"
+#include "platform/AddressedPort.h"
 #include "protocol/CodeTables.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ResponseParser.h"
@@ -44,14 +44,14 @@ void ConsoleFigures(const QString& portFolder, const std::function<void(const QS
     state.ParamStore[ModeSlot] = *ApplicationModeCodes().TextOf(0);
     state.ParamStore[PassiveSlot] = *OnOffCodes().TextOf(0);
     TimedTimerFactory timers;
-    QtSerialPort port;
+    AddressedPort port{SystemSerialPorts()};
     TimedSerialPort timed(port);
     ctl::CtlPrompts prompts;
     ResponseParser parser(state);
     SerialLink link(state, timed, timers, prompts, parser);
     LinkSession session(state, parser);
     ToolServices services{state, timers, prompts, parser, link, session};
-    if (!link.OpenPort(45, baud + QStringLiteral(",N,8,1")))
+    if (!link.OpenPort(PortAddress::Local(45), baud + QStringLiteral(",N,8,1")))
         return print("console: the simulator's port did not open");
 
     TestConsole console(services);

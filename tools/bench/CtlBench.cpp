@@ -1,6 +1,7 @@
 #include "CtlBench.h"
 
 #include "BenchSimulator.h"
+#include "platform/PortAddress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -36,7 +37,7 @@ void ParallelProvisioning(const QString& portFolder,
         QStringList ports;
         for (int i = 0; i < count; ++i) {
             modules.push_back(std::make_unique<BenchSimulator>(portFolder, 51 + i, QStringList{}));
-            ports << QStringLiteral("COM%1").arg(51 + i);
+            ports << PortAddress::Local(51 + i).Name();
         }
         QProcess ctl;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -5,6 +5,7 @@
 #include "link/LastKnownLink.h"
 #include "link/ModuleSearch.h"
 #include "link/SerialLink.h"
+#include "platform/PortAddress.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -64,7 +65,7 @@ std::pair<double, double> MedianExpiry(const TimedTimerFactory& timers,
 }
 
 QString PortName(int com) {
-    return QStringLiteral("COM%1").arg(com);
+    return PortAddress::Local(com).Name();
 }
 
 // Connects the tool to the module on COM<com> at `baud`, N,8,1, and waits for the start-up read

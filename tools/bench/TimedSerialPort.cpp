@@ -8,9 +8,9 @@ TimedSerialPort::TimedSerialPort(SerialPort& inner) : inner_(inner) {
     connect(&inner_, &SerialPort::PortLost, this, &SerialPort::PortLost);
 }
 
-bool TimedSerialPort::Open(int portNumber, const QString& settings) {
+bool TimedSerialPort::Open(const PortAddress& address, const QString& settings) {
     const qint64 startNs = NowNs();
-    const bool opened = inner_.Open(portNumber, settings);
+    const bool opened = inner_.Open(address, settings);
     events_.push_back({Event::Opened, startNs, 0, NowNs() - startNs});
     SetOpenFailure(inner_.LastOpenFailure());
     return opened;

@@ -21,7 +21,7 @@ public:
     explicit TimedSerialPort(SerialPort& inner);
 
     // Opened and Closed events note how long the call took in `durationNs`.
-    bool Open(int portNumber, const QString& settings) override;
+    bool Open(const PortAddress& address, const QString& settings) override;
     void Close() override;
     bool IsOpen() const override { return inner_.IsOpen(); }
     bool Write(const QByteArray& bytes) override;

@@ -7,6 +7,7 @@
 #include "main/ChildWindows.h"
 #include "main/MainWindow.h"
 #include "main/WaitBox.h"
+#include "platform/PortAddress.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -96,8 +97,9 @@ void WindowGallery::ConnectDialogAndReadWindows() {
                 QStringLiteral("connect-dialog")))
         return;
     auto* ports = dialog->findChild<QComboBox*>(QStringLiteral("Combo1"));
-    const int port = ports->findText(QStringLiteral("COM%1").arg(comNumber_));
-    if (!Expect(port >= 0, QStringLiteral("COM%1 in the connect dialog").arg(comNumber_)))
+    const QString portName = PortAddress::Local(comNumber_).Name();
+    const int port = ports->findText(portName);
+    if (!Expect(port >= 0, portName + QStringLiteral(" in the connect dialog")))
         return;
     ports->setCurrentIndex(port);
     Pause(SettleMs);
