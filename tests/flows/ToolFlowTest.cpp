@@ -66,9 +66,9 @@ TEST(ToolFlow, AutoDetectionFindsA38400BaudModuleAndTheReadFillsTheOverview) {
     rig.clock.Advance(1);
     const auto attempts = rig.port.OpenAttempts();
     ASSERT_EQ(attempts.size(), 37);
-    EXPECT_EQ(attempts.front(), qMakePair(1, u"1200,N,8,1"_s));
+    EXPECT_EQ(attempts.front(), qMakePair(PortAddress::Local(1), u"1200,N,8,1"_s));
     EXPECT_EQ(attempts[6], qMakePair(PortAddress::Local(1), u"2400,N,8,1"_s));
-    EXPECT_EQ(attempts.back(), qMakePair(1, u"38400,N,8,1"_s));
+    EXPECT_EQ(attempts.back(), qMakePair(PortAddress::Local(1), u"38400,N,8,1"_s));
     const qsizetype probes = rig.port.Written().size();
 
     rig.clock.Advance(300); // the answer, the quiet line, Timer5
