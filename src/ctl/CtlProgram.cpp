@@ -1,6 +1,7 @@
 #include "ctl/CtlProgram.h"
 
 #include "ctl/CtlFileCheck.h"
+#include "ctl/CtlPrompts.h"
 #include "ctl/CtlReport.h"
 #include "ctl/PortListing.h"
 #include "ctl/PortRun.h"
@@ -11,6 +12,8 @@
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "platform/PortNames.h"
+#include "platform/QtTimer.h"
+#include "platform/SerialPortFactory.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -202,12 +205,15 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     }
 
     ProgressDisplay progress(err, ::isatty(::fileno(err)) != 0);
+    QtTimerFactory timers;
+    CtlPrompts prompts; // the runs report their failures themselves
+    const PortRunSeams seams{timers, SystemSerialPorts(), prompts};
     std::vector<std::unique_ptr<PortRun>> runs;
     QEventLoop loop;
     int running = 0;
     for (const RunPlan& plan : *plans) {
         auto run = std::make_unique<PortRun>(options, plan.label, plan.candidates,
-                                             file ? &file->ParamStore : nullptr);
+                                             file ? &file->ParamStore : nullptr, seams);
         QObject::connect(run.get(), &PortRun::ProgressChanged, &loop,
                          [&progress](const PortProgress& p) { progress.Show(p); });
         QObject::connect(run.get(), &PortRun::Done, &loop, [&running, &loop] {

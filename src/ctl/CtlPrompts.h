@@ -7,9 +7,9 @@
 
 namespace mv47::ctl {
 
-// The jobs' message boxes, for a program without windows: messages are kept (the run reports
-// them as its failure reason); questions are answered no, since nothing may wait for a user in
-// the middle of a job.
+// The jobs' message boxes, for a program without windows: messages are kept, for whoever wants
+// to read them; questions are answered no, since nothing may wait for a user in the middle of a
+// job.
 class CtlPrompts : public UserPrompts {
 public:
     void Message(const QString& text, const QString& = {}) override { messages << text; }

@@ -14,7 +14,6 @@
 #include "protocol/ResponseParser.h"
 
 #include <QDir>
-#include <QTimer>
 
 namespace mv47::ctl {
 
@@ -34,9 +33,9 @@ TextFormat FormatOf(SendEncoding encoding) {
 } // namespace
 
 PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
-                 const TextTable* fileStore, QObject* parent)
+                 const TextTable* fileStore, const PortRunSeams& seams, QObject* parent)
     : QObject(parent), options_(options), fileStore_(fileStore), candidates_(std::move(candidates)),
-      client_(timers_, port_, prompts_) {
+      timers_(seams.timers), port_(seams.ports), client_(timers_, port_, seams.prompts) {
     outcome_.label = label;
     progress_.label = std::move(label);
     connect(&client_, &ModuleClient::Finished, this, &PortRun::OnFinished);
@@ -53,7 +52,6 @@ void PortRun::Start() {
 
 void PortRun::Step(Phase phase, const QString& name) {
     phase_ = phase;
-    itemsDone_ = 0;
     progress_.step = name;
     progress_.done = 0;
     progress_.count = 0;
@@ -61,7 +59,6 @@ void PortRun::Step(Phase phase, const QString& name) {
 }
 
 void PortRun::OnProgress(ModuleClient::Job, int done, int count) {
-    itemsDone_ = done;
     progress_.done = done;
     progress_.count = count;
     Q_EMIT ProgressChanged(progress_);
@@ -84,30 +81,31 @@ void PortRun::OnFinished(ModuleClient::Job job) {
     }
 }
 
-void PortRun::OnFailed(ModuleClient::Job job) {
+void PortRun::OnFailed(ModuleClient::Job job, const ClientFailure& failure) {
     if (over_)
         return;
-    const CtlTexts& texts = Texts(options_.language);
-    if (job == ModuleClient::Job::Detection) {
-        Fail(texts.notFound);
-        return;
+    using Reason = RunFailure::Reason;
+    Reason reason = Reason::NoModule;
+    switch (failure.reason) {
+    case ClientFailure::Reason::NoModule:
+        break;
+    case ClientFailure::Reason::ItemUnanswered:
+    case ClientFailure::Reason::PortClosed:
+        reason = job == ModuleClient::Job::Read ? Reason::QueryUnanswered : Reason::WriteUnanswered;
+        break;
+    case ClientFailure::Reason::ItemNotSent:
+        reason = Reason::ValueTooLong;
+        break;
     }
-    QString error = prompts_.messages.isEmpty() ? texts.summaryFailed : prompts_.messages.last();
-    const QString item = ItemInFlight(job);
-    if (!item.isEmpty())
-        error += QLatin1Char(' ') + texts.itemNotAnswered.arg(item);
-    Fail(error);
+    Fail(RunFailure{reason, failure.paramId, {}, {}, {}});
 }
 
-QString PortRun::ItemInFlight(ModuleClient::Job job) {
-    const SharedState& state = client_.State();
-    QString id;
-    if (job == ModuleClient::Job::Read)
-        id = state.ParamIdList[itemsDone_ + 1];
-    else if (job == ModuleClient::Job::Write && itemsDone_ < state.ItemCount)
-        id = state.WriteIds[itemsDone_];
-    const ParamSpec* param = FindParamById(id);
-    return param ? CaptionOf(*param) : id;
+void PortRun::WaitAtMost(std::chrono::milliseconds patience, RunFailure::Reason reason) {
+    patience_ = timers_.CreateTimer(patience, [this, reason] {
+        if (!over_)
+            Fail(reason);
+    });
+    patience_->Arm();
 }
 
 void PortRun::AfterDetection() {
@@ -147,10 +145,7 @@ void PortRun::Reset() {
         Succeed();
     });
     reset_->Start();
-    QTimer::singleShot(ResetPatience, this, [this] {
-        if (!over_)
-            Fail(Texts(options_.language).resetUnconfirmed);
-    });
+    WaitAtMost(ResetPatience, RunFailure::Reason::ResetUnconfirmed);
 }
 
 void PortRun::AfterRead() {
@@ -198,15 +193,19 @@ void PortRun::CompareWithFile() {
 }
 
 void PortRun::Verify() {
-    const CtlTexts& texts = Texts(options_.language);
     for (const Difference& difference : outcome_.differences) {
         const QString& now = outcome_.store.ParamStore[difference.slot];
         if (now != difference.file) {
-            Fail(texts.verifyFailed.arg(difference.caption, now, difference.file));
+            const ParamSpec* param = FindParamBySlot(difference.slot);
+            Fail(RunFailure{RunFailure::Reason::NotTaken,
+                            param ? param->id.toString() : QString(),
+                            now,
+                            difference.file,
+                            {}});
             return;
         }
     }
-    outcome_.lines << texts.written.arg(outcome_.differences.size());
+    outcome_.lines << Texts(options_.language).written.arg(outcome_.differences.size());
     Succeed();
 }
 
@@ -223,7 +222,7 @@ void PortRun::SendData() {
     request.frame.phone = state.ParamStore[Slot::DefaultPhone];
     const BytesOrFailure bytes = SendBytesFor(request);
     if (bytes.Failed()) {
-        Fail(bytes.failure);
+        Fail(RunFailure{RunFailure::Reason::DataRefused, {}, {}, {}, bytes.failure});
         return;
     }
     Step(Phase::Send, texts.sending);
@@ -241,11 +240,8 @@ void PortRun::SendData() {
             outcome_.lines << received.text;
         Succeed();
     });
-    services.link.Port().Write(bytes.bytes);
-    QTimer::singleShot(ReplyPatience, this, [this] {
-        if (!over_)
-            Fail(Texts(options_.language).noAnswer);
-    });
+    services.link.SendBytes(bytes.bytes);
+    WaitAtMost(ReplyPatience, RunFailure::Reason::NoReply);
 }
 
 void PortRun::Succeed() {
@@ -256,10 +252,11 @@ void PortRun::Succeed() {
     Q_EMIT Done();
 }
 
-void PortRun::Fail(const QString& error) {
+void PortRun::Fail(RunFailure failure) {
     over_ = true;
     outcome_.ok = false;
-    outcome_.error = error;
+    outcome_.error = FailureText(failure, Texts(options_.language));
+    outcome_.failure = std::move(failure);
     outcome_.milliseconds = clock_.elapsed();
     client_.Stop();
     Q_EMIT Done();

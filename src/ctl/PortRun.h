@@ -1,12 +1,13 @@
 #pragma once
 
 #include "ctl/CtlOptions.h"
-#include "ctl/CtlPrompts.h"
+#include "ctl/RunFailure.h"
 #include "link/LinkCandidates.h"
 #include "link/ModuleClient.h"
 #include "link/ModuleReset.h"
 #include "platform/AddressedPort.h"
-#include "platform/QtTimer.h"
+#include "platform/Timer.h"
+#include "platform/UserPrompts.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -27,7 +28,8 @@ struct PortOutcome {
     QString label; // the port searched ("COM3", or "自动识别" for a search over every port)
     bool ok = false;
     QString connection; // "COM3 9600,N,8,1" once found
-    QString error;      // why it failed
+    RunFailure failure; // why it failed
+    QString error;      // the failure in words
     QStringList lines;  // results for standard output
     SharedState store;  // what was read (read, write)
     QList<Difference> differences;
@@ -42,15 +44,23 @@ struct PortProgress {
     int count = 0;
 };
 
+// What a run is handed: its timers, the factory of the port objects it opens addresses with,
+// and the boxes its jobs would show (nothing waits for an answer in them).
+struct PortRunSeams {
+    TimerFactory& timers;
+    SerialPortFactory ports;
+    UserPrompts& prompts;
+};
+
 // One command on one module: finds it, then reads, compares and writes, resets or exchanges
-// data, with the tool's own jobs on a real serial port and real timers. Runs in the event loop;
-// several run side by side, one per port.
+// data, with the tool's own jobs. Runs in the event loop; several run side by side, one per
+// port, each on a port of its own.
 class PortRun : public QObject {
     Q_OBJECT
 public:
     // `fileStore` holds the parameter file's values for write (empty slots are not in the file).
     PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> candidates,
-            const TextTable* fileStore, QObject* parent = nullptr);
+            const TextTable* fileStore, const PortRunSeams& seams, QObject* parent = nullptr);
 
     void Start();
     const PortOutcome& Outcome() const { return outcome_; }
@@ -63,12 +73,14 @@ private:
     enum class Phase { Detect, Read, Compare, Write, Verify, Reset, Send };
 
     void OnFinished(ModuleClient::Job job);
-    void OnFailed(ModuleClient::Job job);
+    void OnFailed(ModuleClient::Job job, const ClientFailure& failure);
     void OnProgress(ModuleClient::Job job, int done, int count);
     void Step(Phase phase, const QString& name);
     void Succeed();
-    void Fail(const QString& error);
-    QString ItemInFlight(ModuleClient::Job job);
+    void Fail(RunFailure failure);
+    void Fail(RunFailure::Reason reason) { Fail(RunFailure{reason, {}, {}, {}, {}}); }
+    // Fails the run unless it is over when the patience runs out.
+    void WaitAtMost(std::chrono::milliseconds patience, RunFailure::Reason reason);
 
     // How long a reset run waits after the command for the module's answer.
     static constexpr std::chrono::milliseconds ResetPatience{1500};
@@ -86,13 +98,12 @@ private:
     const CtlOptions& options_;
     const TextTable* fileStore_;
     QList<LinkCandidate> candidates_;
-    QtTimerFactory timers_;
-    AddressedPort port_{SystemSerialPorts()};
-    CtlPrompts prompts_;
+    TimerFactory& timers_;
+    AddressedPort port_;
     ModuleClient client_;
     std::unique_ptr<ModuleReset> reset_; // built when a reset run has found its module
+    std::unique_ptr<Timer> patience_;    // how long a reset or a send waits for the module
     Phase phase_ = Phase::Detect;
-    int itemsDone_ = 0;
     bool over_ = false;
     QElapsedTimer clock_;
     PortOutcome outcome_;

@@ -11,22 +11,27 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
       link_(state_, port, timers, prompts, parser_), services_{state_,  timers, prompts,
                                                                parser_, link_,  session_},
       search_(services_), read_(services_, *this),
-      write_(
-          services_, TaskCode::SetAllWrite, JobTiming::SetAllWrite,
-          {.sendItem = [this](int index) { return SendWriteItem(index); },
-           .onDone = [this] { Q_EMIT Finished(Job::Write); },
-           .onFailed = [this] { Q_EMIT Failed(Job::Write); },
-           .onCancelled = [this] { Q_EMIT Stopped(Job::Write); },
-           .onAnswered = [this](int done, int count) { Q_EMIT Progress(Job::Write, done, count); },
-           .itemCount = {}}) {
+      write_(services_, TaskCode::SetAllWrite, JobTiming::SetAllWrite,
+             {.sendItem = [this](int index) { return SendWriteItem(index); },
+              .onDone = [this] { Q_EMIT Finished(Job::Write); },
+              .onFailed = [this] { Fail(Job::Write, ClientFailure::Reason::ItemUnanswered); },
+              .onCancelled = [this] { Q_EMIT Stopped(Job::Write); },
+              .onAnswered =
+                  [this](int done, int count) {
+                      itemsDone_ = done;
+                      Q_EMIT Progress(Job::Write, done, count);
+                  },
+              .itemCount = {}}) {
     FillParamIdList(state_);
     connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
-    connect(&search_, &ModuleSearch::Failed, this, [this] { Q_EMIT Failed(Job::Detection); });
+    connect(&search_, &ModuleSearch::Failed, this,
+            [this] { Fail(Job::Detection, ClientFailure::Reason::NoModule); });
     read_.Hooks().progress = [this](int done, int count) {
+        itemsDone_ = done;
         Q_EMIT Progress(Job::Read, done, count);
     };
     read_.Hooks().done = [this] { Q_EMIT Finished(Job::Read); };
-    read_.Hooks().failed = [this] { Q_EMIT Failed(Job::Read); };
+    read_.Hooks().failed = [this] { Fail(Job::Read, ClientFailure::Reason::ItemUnanswered); };
     read_.Hooks().stopped = [this] { Q_EMIT Stopped(Job::Read); };
 }
 
@@ -41,14 +46,17 @@ void ModuleClient::Detect(const QList<LinkCandidate>& candidates) {
 }
 
 void ModuleClient::ReadAll() {
+    itemsDone_ = 0;
     read_.CheckMV47();
 }
 
 void ModuleClient::Write(const QList<WriteItem>& items) {
     session_.Halt(); // nothing may walk the lists while they are rebuilt
     TakeWriteList(state_, items);
+    writeItems_ = items;
+    itemsDone_ = 0;
     if (!link_.IsOpen()) {
-        Q_EMIT Failed(Job::Write);
+        Fail(Job::Write, ClientFailure::Reason::PortClosed);
         return;
     }
     state_.RepowerPending = true;
@@ -67,8 +75,17 @@ void ModuleClient::Stop() {
 bool ModuleClient::SendWriteItem(int index) {
     if (mv47::SendWriteItem(services_, index))
         return true;
-    Q_EMIT Failed(Job::Write);
+    Fail(Job::Write, ClientFailure::Reason::ItemNotSent);
     return false;
+}
+
+void ModuleClient::Fail(Job job, ClientFailure::Reason reason) {
+    QString id;
+    if (job == Job::Read)
+        id = state_.ParamIdList[qBound(0, itemsDone_, StartupReadCount - 1) + 1];
+    else if (job == Job::Write && itemsDone_ < writeItems_.size())
+        id = writeItems_[itemsDone_].id;
+    Q_EMIT Failed(job, {reason, id});
 }
 
 } // namespace mv47

@@ -16,6 +16,18 @@
 
 namespace mv47 {
 
+// Why a job of the client failed, and the parameter concerned.
+struct ClientFailure {
+    enum class Reason {
+        NoModule,       // detection: no candidate answered
+        ItemUnanswered, // an item stayed unanswered through all its tries
+        ItemNotSent,    // a write item's command does not fit in one frame
+        PortClosed,     // a write asked for while the port is closed
+    };
+    Reason reason = Reason::NoModule;
+    QString paramId; // the item concerned ("000E00"); empty for detection
+};
+
 // The module on a serial port, for a program without windows (a QCoreApplication is enough):
 // finds it, reads its 37 parameters and writes lists of parameters, with the very jobs, timing
 // and retries of the tool's windows. One job runs at a time; starting one stops the one before.
@@ -59,13 +71,14 @@ Q_SIGNALS:
     void Finished(ModuleClient::Job job);
     // Detection: no candidate answered. Read, write: an item stayed unanswered after four
     // tries, or could not be sent.
-    void Failed(ModuleClient::Job job);
+    void Failed(ModuleClient::Job job, const mv47::ClientFailure& failure);
     void Stopped(ModuleClient::Job job);
 
 private:
     void SetPanelText(int panel, const QString& text) override { panels_[panel] = text; }
     QString PanelText(int panel) const override { return panels_.value(panel); }
     bool SendWriteItem(int index);
+    void Fail(Job job, ClientFailure::Reason reason);
 
     SharedState state_;
     ResponseParser parser_{state_};
@@ -73,6 +86,8 @@ private:
     LinkSession session_{state_, parser_};
     ToolServices services_;
     QHash<int, QString> panels_;
+    QList<WriteItem> writeItems_; // of the last write
+    int itemsDone_ = 0;           // answered items of the running read or write
     ModuleSearch search_;
     StartupRead read_;
     ItemJob write_;

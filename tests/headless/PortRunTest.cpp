@@ -1,0 +1,178 @@
+// One mv47ctl run in-process: the simulated module on the virtual clock, reached through the
+// run's port factory, so a whole write with its retries takes milliseconds.
+#include "ctl/PortRun.h"
+
+#include "core/StoreSlots.h"
+#include "link/LinkLists.h"
+#include "support/QtPrinters.h"
+#include "support/ScriptedPrompts.h"
+#include "support/SimulatedSerialPort.h"
+#include "support/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+namespace mv47::ctl {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::ScriptedPrompts;
+using test::SimulatedSerialPort;
+using test::VirtualClock;
+using Reason = RunFailure::Reason;
+
+// A run on COM1, where the simulated module answers at 9600,N,8,1.
+struct RunRig {
+    VirtualClock clock;
+    ScriptedPrompts prompts;
+    sim::ModuleModel module;
+    SimulatedSerialPort* port = nullptr; // the port object the run opened its address with
+    CtlOptions options;
+    TextTable file; // the parameter file of a write; empty slots are not in it
+    std::unique_ptr<PortRun> run;
+    bool done = false;
+    QStringList steps;
+
+    void Start(Command command, std::function<void(const PortProgress&)> onProgress = {}) {
+        options.command = command;
+        const PortRunSeams seams{clock,
+                                 [this](const PortAddress&) {
+                                     auto made =
+                                         std::make_unique<SimulatedSerialPort>(clock, module);
+                                     port = made.get();
+                                     return made;
+                                 },
+                                 prompts};
+        run = std::make_unique<PortRun>(
+            options, u"COM1"_s, BuildCandidateList({u"COM1"_s}, BaudChoices(), FormatChoices()),
+            &file, seams);
+        QObject::connect(run.get(), &PortRun::Done, [this] { done = true; });
+        QObject::connect(run.get(), &PortRun::ProgressChanged,
+                         [this, onProgress](const PortProgress& p) {
+                             if (steps.isEmpty() || steps.last() != p.step)
+                                 steps << p.step;
+                             if (onProgress)
+                                 onProgress(p);
+                         });
+        run->Start();
+    }
+    // Runs the clock until the run is over; false when it never ends.
+    bool Finish() {
+        for (int ms = 0; ms < 600'000 && !done; ms += 10)
+            clock.Advance(10);
+        return done;
+    }
+    const PortOutcome& Outcome() const { return run->Outcome(); }
+};
+
+TEST(PortRun, WriteDetectsReadsComparesWritesTheDifferencesAndVerifiesThem) {
+    RunRig rig;
+    rig.file[Slot::HeartbeatTime] = u"45"_s;
+    rig.file[Slot::PassiveAddress] = u"321"_s;
+
+    rig.Start(Command::Write);
+    ASSERT_TRUE(rig.Finish());
+
+    const PortOutcome& outcome = rig.Outcome();
+    EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
+    EXPECT_EQ(outcome.failure.reason, Reason::None);
+    EXPECT_EQ(outcome.connection, u"COM1 9600,N,8,1"_s);
+    const CtlTexts& texts = Texts(Language::Chinese);
+    EXPECT_EQ(rig.steps,
+              (QStringList{texts.detecting, texts.reading, texts.writing, texts.verifying}));
+    ASSERT_EQ(outcome.differences.size(), 2);
+    EXPECT_EQ(outcome.store.ParamStore[Slot::HeartbeatTime], u"45"_s) << "as read back";
+    EXPECT_EQ(outcome.store.ParamStore[Slot::PassiveAddress], u"321"_s);
+    EXPECT_EQ(outcome.lines, QStringList{texts.written.arg(2)});
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+}
+
+// The failure paths: what the module or the port does, and the reason and parameter reported.
+struct FailureCase {
+    const char* label;
+    Command command;
+    std::function<void(RunRig&)> arrange; // before the run starts
+    // At every progress report of the run.
+    std::function<void(RunRig&, const PortProgress&)> meddle;
+    Reason reason;
+    const char* paramId;
+    const char16_t* said; // how the message starts, as before failures were data
+};
+
+class PortRunFailureTest : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(PortRunFailureTest, NamesTheReasonAndTheParameter) {
+    const FailureCase& c = GetParam();
+    RunRig rig;
+    rig.file[Slot::HeartbeatTime] = u"45"_s;
+    if (c.arrange)
+        c.arrange(rig);
+    rig.Start(c.command, [&rig, &c](const PortProgress& progress) {
+        if (c.meddle)
+            c.meddle(rig, progress);
+    });
+    ASSERT_TRUE(rig.Finish());
+
+    const PortOutcome& outcome = rig.Outcome();
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.failure.reason, c.reason);
+    EXPECT_EQ(outcome.failure.paramId, QString::fromLatin1(c.paramId));
+    EXPECT_TRUE(outcome.error.startsWith(QString::fromUtf16(c.said)))
+        << outcome.error.toStdString();
+}
+
+const CtlTexts& Chinese() {
+    return Texts(Language::Chinese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, PortRunFailureTest,
+    testing::Values(FailureCase{"NoModule",
+                                Command::Read,
+                                [](RunRig& rig) { rig.module.SetSilent(u"000000"); },
+                                {},
+                                Reason::NoModule,
+                                "",
+                                u"自动识别失败，请核查是否有MV47连接？"},
+                    FailureCase{"SilentItemInTheRead",
+                                Command::Read,
+                                [](RunRig& rig) { rig.module.SetSilent(u"000451"); },
+                                {},
+                                Reason::QueryUnanswered,
+                                "000451",
+                                u"查询失败！\n未应答："},
+                    FailureCase{"SilentItemInTheWrite",
+                                Command::Write,
+                                {},
+                                [](RunRig& rig, const PortProgress& progress) {
+                                    if (progress.step == Chinese().writing)
+                                        rig.module.SetSilent(u"00080E");
+                                },
+                                Reason::WriteUnanswered,
+                                "00080E",
+                                u"失败 未应答：心跳时间"},
+                    FailureCase{"RefusedValue",
+                                Command::Write,
+                                {},
+                                [](RunRig& rig, const PortProgress& progress) {
+                                    // The module answered the write but kept its old value.
+                                    if (progress.step == Chinese().verifying)
+                                        rig.module.SetValue(u"00080E",
+                                                            sim::ModuleModel().Value(u"00080E"));
+                                },
+                                Reason::NotTaken,
+                                "00080E",
+                                u"核对失败：心跳时间"},
+                    FailureCase{"PortVanishesDuringTheRead",
+                                Command::Read,
+                                {},
+                                [](RunRig& rig, const PortProgress& progress) {
+                                    if (progress.step == Chinese().reading && progress.done == 5)
+                                        rig.port->Remove();
+                                },
+                                Reason::QueryUnanswered,
+                                "000454",
+                                u"查询失败！\n未应答："}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace mv47::ctl
