@@ -13,9 +13,10 @@ const QString Auto = QStringLiteral("auto");
 
 std::optional<Command> CommandNamed(const QString& word) {
     static const QHash<QString, Command> commands{
-        {QStringLiteral("ports"), Command::Ports}, {QStringLiteral("detect"), Command::Detect},
-        {QStringLiteral("read"), Command::Read},   {QStringLiteral("write"), Command::Write},
-        {QStringLiteral("reset"), Command::Reset}, {QStringLiteral("send"), Command::Send}};
+        {QStringLiteral("ports"), Command::Ports},    {QStringLiteral("detect"), Command::Detect},
+        {QStringLiteral("read"), Command::Read},      {QStringLiteral("write"), Command::Write},
+        {QStringLiteral("reset"), Command::Reset},    {QStringLiteral("send"), Command::Send},
+        {QStringLiteral("journal"), Command::Journal}};
     const auto found = commands.constFind(word);
     if (found == commands.cend())
         return std::nullopt;
@@ -113,6 +114,15 @@ private:
             options_.data = positional.join(QLatin1Char(' '));
             positional.clear();
             break;
+        case Command::Journal:
+            // The journal keeps one port per run: a listing names one port or none.
+            if (options_.allPorts || options_.ports.size() > 1)
+                return Fail(texts_.badValue.arg(QStringLiteral("--port"),
+                                                options_.allPorts ? QStringLiteral("all")
+                                                                  : options_.ports.join(u',')));
+            if (options_.csv && options_.json)
+                return Fail(texts_.csvOrJson);
+            break;
         default:
             break;
         }
@@ -143,6 +153,10 @@ private:
         }
         if (option == QLatin1String("--json"))
             return Flag(options_.json);
+        if (option == QLatin1String("--csv"))
+            return Flag(options_.csv);
+        if (option == QLatin1String("--no-journal"))
+            return Flag(options_.noJournal);
         if (option == QLatin1String("--dry-run"))
             return Flag(options_.dryRun);
         if (option == QLatin1String("--yes") || option == QLatin1String("-y"))
@@ -154,9 +168,10 @@ private:
         if (option == QLatin1String("--unicode"))
             return Encoding(SendEncoding::Unicode);
 
-        static const QStringList takesValue{QStringLiteral("--lang"), QStringLiteral("--port"),
-                                            QStringLiteral("--baud"), QStringLiteral("--format"),
-                                            QStringLiteral("-o"),     QStringLiteral("--output")};
+        static const QStringList takesValue{
+            QStringLiteral("--lang"),   QStringLiteral("--port"),  QStringLiteral("--baud"),
+            QStringLiteral("--format"), QStringLiteral("-o"),      QStringLiteral("--output"),
+            QStringLiteral("--since"),  QStringLiteral("--until"), QStringLiteral("--module")};
         if (!takesValue.contains(option)) {
             error_ = texts_.unknownOption.arg(option);
             return false;
@@ -176,6 +191,14 @@ private:
             return Choice(value->toUpper(), FormatChoices(), options_.format,
                           options_.autoFormat) ||
                    Bad(option, *value);
+        if (option == QLatin1String("--since"))
+            return Date(*value, options_.since) || Bad(option, *value);
+        if (option == QLatin1String("--until"))
+            return Date(*value, options_.until) || Bad(option, *value);
+        if (option == QLatin1String("--module")) {
+            options_.module = value->trimmed();
+            return !options_.module.isEmpty() || Bad(option, *value);
+        }
         options_.outputFile = *value; // -o, --output
         return true;
     }
@@ -188,6 +211,12 @@ private:
     bool Encoding(SendEncoding encoding) {
         options_.encoding = encoding;
         return true;
+    }
+
+    // A day as 2026-12-13.
+    static bool Date(const QString& value, QDate& date) {
+        date = QDate::fromString(value.trimmed(), Qt::ISODate);
+        return date.isValid();
     }
 
     static bool Choice(const QString& value, const QStringList& choices, QString& chosen,

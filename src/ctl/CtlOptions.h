@@ -2,13 +2,14 @@
 
 #include "ctl/CtlTexts.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace mv47::ctl {
 
-enum class Command { Ports, Detect, Read, Write, Reset, Send };
+enum class Command { Ports, Detect, Read, Write, Reset, Send, Journal };
 enum class SendEncoding { Hex, Ansi, Unicode };
 
 // What the command line asks for.
@@ -32,6 +33,13 @@ struct CtlOptions {
     bool yes = false; // reset --yes
     SendEncoding encoding = SendEncoding::Hex;
     QString data; // send DATA
+
+    bool noJournal = false; // record nothing in this run
+    // journal: which runs to list (one port at most) and how.
+    QDate since;
+    QDate until;
+    QString module; // identity address or version
+    bool csv = false;
 };
 
 struct ParsedCommandLine {

@@ -1,6 +1,7 @@
 #include "ctl/CtlProgram.h"
 
 #include "ctl/CtlFileCheck.h"
+#include "ctl/CtlJournal.h"
 #include "ctl/CtlPrompts.h"
 #include "ctl/CtlReport.h"
 #include "ctl/PortListing.h"
@@ -175,6 +176,14 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     if (options.help) {
         Print(out, texts.usage);
         return ExitOk;
+    }
+    if (options.command == Command::Journal) {
+        const JournalListing listing = ListJournal(options);
+        std::fwrite(listing.out.constData(), 1, size_t(listing.out.size()), out);
+        std::fflush(out);
+        if (!listing.note.isEmpty())
+            PrintLine(err, listing.note);
+        return listing.ok ? ExitOk : ExitFailed;
     }
     if (options.command == Command::Ports) {
         const QStringList lines = PortListingLines(texts);

@@ -16,6 +16,9 @@ const QString ChineseUsage = QStringLiteral(
     u"  reset [--yes]                 恢复出厂设置（不带 --yes 时先询问）\n"
     u"  send [--hex|--ansi|--unicode] 数据\n"
     u"                                发送一次测试数据，显示模块返回的内容（默认 --hex）\n"
+    u"  journal [--since 日期] [--until 日期] [--module 模块] [--csv|--json]\n"
+    u"                                列出操作记录，最新的在前；日期如 2026-12-13，\n"
+    u"                                模块为身份地址或版本，--port 只取一个串口\n"
     u"\n"
     u"选项（每个命令都可用）：\n"
     u"  --port COMn[,COMm...]|all     串口；多个串口时每个串口并行执行一次\n"
@@ -23,9 +26,12 @@ const QString ChineseUsage = QStringLiteral(
     u"  --format F|auto               格式（N,8,1 N,8,2 O,8,1 O,8,2 E,8,1 E,8,2）\n"
     u"                                默认：上次连接成功的设置，否则自动识别\n"
     u"  --lang zh|en                  输出语言\n"
+    u"  --no-journal                  本次不写操作记录\n"
     u"  -h, --help                    显示本帮助\n"
     u"\n"
     u"进度写到标准错误，结果写到标准输出。\n"
+    u"写入和恢复出厂记入操作记录 ~/.local/share/mv47tool/journal.sqlite\n"
+    u"（环境变量 MV47_JOURNAL 可指定别的文件）。\n"
     u"退出码：0 全部成功，1 有串口失败，2 用法错误。\n");
 
 const QString EnglishUsage = QStringLiteral(
@@ -43,6 +49,10 @@ const QString EnglishUsage = QStringLiteral(
     "  send [--hex|--ansi|--unicode] DATA\n"
     "                                one test-console exchange; prints what came back\n"
     "                                (default --hex)\n"
+    "  journal [--since DATE] [--until DATE] [--module ID] [--csv|--json]\n"
+    "                                list the journal of changes, newest first; DATE as\n"
+    "                                2026-12-13, ID an identity address or a version,\n"
+    "                                --port one port only\n"
     "\n"
     "Options (every command):\n"
     "  --port COMn[,COMm...]|all     port(s); several ports run in parallel, one job each\n"
@@ -50,9 +60,12 @@ const QString EnglishUsage = QStringLiteral(
     "  --format F|auto               frame format (N,8,1 N,8,2 O,8,1 O,8,2 E,8,1 E,8,2)\n"
     "                                default: the last settings that connected, else auto\n"
     "  --lang zh|en                  language of the output\n"
+    "  --no-journal                  record nothing in the journal for this run\n"
     "  -h, --help                    show this help\n"
     "\n"
     "Progress goes to standard error, results to standard output.\n"
+    "Writes and resets are recorded in ~/.local/share/mv47tool/journal.sqlite\n"
+    "(MV47_JOURNAL names another file).\n"
     "Exit status: 0 every port succeeded, 1 a port failed, 2 usage error.\n");
 
 CtlTexts MakeChinese() {
@@ -95,6 +108,9 @@ CtlTexts MakeChinese() {
     t.summaryOk = QStringLiteral(u"成功");
     t.summaryFailed = QStringLiteral(u"失败");
     t.stopped = QStringLiteral(u"已中断");
+    t.csvOrJson = QStringLiteral(u"--csv 与 --json 只能选一个");
+    t.journalEmpty = QStringLiteral(u"操作记录中没有符合条件的记录");
+    t.journalUnreadable = QStringLiteral(u"操作记录无法读取：%1（%2）");
     return t;
 }
 
@@ -138,6 +154,9 @@ CtlTexts MakeEnglish() {
     t.summaryOk = QStringLiteral("ok");
     t.summaryFailed = QStringLiteral("failed");
     t.stopped = QStringLiteral("interrupted");
+    t.csvOrJson = QStringLiteral("--csv and --json cannot be used together");
+    t.journalEmpty = QStringLiteral("no run in the journal matches");
+    t.journalUnreadable = QStringLiteral("the journal cannot be read: %1 (%2)");
     return t;
 }
 

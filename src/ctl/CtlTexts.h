@@ -45,7 +45,10 @@ struct CtlTexts {
     QString noAnswer; // send: nothing came back
     QString summaryOk;
     QString summaryFailed;
-    QString stopped; // interrupted
+    QString stopped;           // interrupted
+    QString csvOrJson;         // journal --csv --json
+    QString journalEmpty;      // journal: no run matched
+    QString journalUnreadable; // %1 the file, %2 why
 };
 
 const CtlTexts& Texts(Language language);

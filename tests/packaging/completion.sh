@@ -32,16 +32,17 @@ check() {
     fi
 }
 
-check "mv47ctl " "ports detect read write reset send"
+check "mv47ctl " "ports detect read write reset send journal"
 check "mv47ctl r" "read reset"
 check "mv47ctl --port COM1 --baud 9600 w" "write"
 check "mv47ctl --l" "--lang"
-check "mv47ctl read -" "-o --output --json --port --baud --format --lang --help"
+check "mv47ctl read -" "-o --output --json --port --baud --format --lang --no-journal --help"
 check "mv47ctl read --j" "--json"
 check "mv47ctl --lang en send --h" "--hex --help"
 check "mv47ctl write " "<files .MV47>"
 check "mv47ctl read -o " "<files .MV47>"
 check "mv47ctl ports x" ""
+check "mv47ctl journal --since 2026-12-01 --c" "--csv"
 check "mv47ctl --format E" "E,8,1 E,8,2"
 check "mv47ctl reset --baud 11" "115200"
 check "mv47ctl --lang " "zh en"
