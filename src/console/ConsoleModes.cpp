@@ -5,29 +5,34 @@
 
 namespace mv47 {
 
-DataMode DataModeOf(QStringView modeName) {
-    using namespace ConsoleTexts;
-    for (const QString* transparent :
-         {&GprsTransparentReturn, &GprsTransparentFixed, &GprsTransparentSmart,
-          &GprsTransparentSmart2, &SmsTransparent}) {
-        if (modeName == *transparent)
-            return DataMode::Transparent;
-    }
-    if (modeName == GprsFormatMode)
+DataMode DataModeOf(std::optional<quint32> modeCode) {
+    // Codes of the application mode (000F02).
+    constexpr quint32 NoMode = 0x100;
+    switch (modeCode.value_or(NoMode)) {
+    case 0: // GPRS transparent return
+    case 1: // GPRS transparent smart
+    case 4: // SMS transparent
+    case 8: // GPRS transparent smart 2
+    case 9: // GPRS transparent fixed
+        return DataMode::Transparent;
+    case 2:
         return DataMode::GprsFormat;
-    if (modeName == GprsLargePacketMode)
+    case 3:
         return DataMode::GprsLargePacket;
-    if (modeName == SmsFormatMode)
+    case 5:
         return DataMode::SmsFormat;
-    if (modeName == CoexistTransparentMode)
+    case 6:
         return DataMode::CoexistTransparent;
-    if (modeName == CoexistFormatMode)
+    case 7:
         return DataMode::CoexistFormat;
-    return DataMode::Other;
+    default:
+        return DataMode::Other;
+    }
 }
 
-ModuleFraming FramingOf(const TextTable& store) {
-    return {store[Slot::PassiveMode] == OnText, DataModeOf(store[Slot::ApplicationMode])};
+ModuleFraming FramingOf(const ParameterModel& params) {
+    return {params.Number(Slot::PassiveMode).value_or(0) != 0,
+            DataModeOf(params.Number(Slot::ApplicationMode))};
 }
 
 QString KindText(MessageKind kind) {

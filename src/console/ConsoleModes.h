@@ -18,19 +18,20 @@ enum class DataMode {
     SmsFormat,          // marker, 01, phone, 16-bit length, data
     CoexistTransparent, // GPRS data alone, or SMS format
     CoexistFormat,      // GPRS large packet or SMS format
-    Other,              // a text that is no mode name (an empty slot included)
+    Other,              // no mode the module knows (an empty slot included)
 };
 
-DataMode DataModeOf(QStringView modeName);
+// The framing of an application-mode code; Other for a code outside the modes (or no code).
+DataMode DataModeOf(std::optional<quint32> modeCode);
 
 // How the module frames user data: its passive flag and its application mode.
 struct ModuleFraming {
-    bool passive = false; // store slot 36 is "开启"
+    bool passive = false; // store slot 36 is on
     DataMode mode = DataMode::Other;
 };
 
-// The framing of the module's settings as the store holds them (slots 36 and 38).
-ModuleFraming FramingOf(const TextTable& store);
+// The framing of the module's settings as the model holds them (slots 36 and 38).
+ModuleFraming FramingOf(const ParameterModel& params);
 
 // The message kinds of Combo1 and Combo2.
 enum class MessageKind { GprsTransparent, GprsFormat, Sms7Bit, Sms8Bit };

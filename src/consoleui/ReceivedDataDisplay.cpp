@@ -33,7 +33,7 @@ void ReceivedDataDisplay::ShowReceived() {
 
     const auto format = ChosenFormat();
     const ReceivedUserData received =
-        DecodeReceivedFrame(frame, FramingOf(state_.ParamStore), format.value_or(TextFormat::Hex));
+        DecodeReceivedFrame(frame, FramingOf(state_.Params), format.value_or(TextFormat::Hex));
     const ReceivedFields& fields = received.fields;
     if (fields.passiveAddress)
         controls_.passiveAddress->setText(QString::number(*fields.passiveAddress));

@@ -68,7 +68,7 @@ TestConsole::TestConsole(const ToolServices& services, QWidget* parent)
 TestConsole::~TestConsole() = default;
 
 void TestConsole::Arrange() {
-    const ModuleFraming framing = FramingOf(services_.state.ParamStore);
+    const ModuleFraming framing = FramingOf(services_.state.Params);
     const ModeLayout layout = LayoutFor(framing.mode);
     for (const ConsoleSide* side : {&controls_.send, &controls_.receive}) {
         side->passiveRow.SetShown(framing.passive);
@@ -112,7 +112,7 @@ bool TestConsole::SendData() {
     request.format = TextFormat(send.format->checkedId());
     request.text = send.data->text();
     request.ending = LineEnding(controls_.sendExtras.lineEnding->currentIndex());
-    request.frame.framing = FramingOf(services_.state.ParamStore);
+    request.frame.framing = FramingOf(services_.state.Params);
     request.frame.kind = KindOf(send.kind->currentText());
     request.frame.passiveAddress = send.passiveAddress->text();
     request.frame.identityAddress = send.identityAddress->text();
@@ -131,7 +131,7 @@ bool TestConsole::SendData() {
 }
 
 void TestConsole::PollPassive() {
-    if (!FramingOf(services_.state.ParamStore).passive)
+    if (!FramingOf(services_.state.Params).passive)
         return;
     const BytesOrFailure poll = BuildPollFrame(controls_.receive.passiveAddress->text());
     if (poll.Failed()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ParameterModel.h"
 #include "core/TaskCode.h"
 
 #include <QByteArray>
@@ -8,8 +9,8 @@
 
 namespace mv47 {
 
-inline constexpr int TableSize = 51;      // indices 0..50 of every text table
-inline constexpr int RxBufferSize = 1001; // receive positions 0..1000 for command answers
+inline constexpr int TableSize = ParamSlotCount; // indices 0..50 of every text table
+inline constexpr int RxBufferSize = 1001;        // receive positions 0..1000 for command answers
 // User data for the test console is gathered up to the largest frame the module passes on:
 // 30001 data bytes behind the longest header (passive 5 bytes, GPRS format 8).
 inline constexpr int ConsoleRxBufferSize = 30001 + 5 + 8;
@@ -23,7 +24,7 @@ inline const QString OffText = QStringLiteral(u"关闭");
 // The process-wide tables. One object lives for the whole run and is handed by reference to
 // whoever needs it; tests make a fresh one each.
 struct SharedState {
-    TextTable ParamStore;  // one display text per parameter slot
+    ParameterModel Params; // the module's parameters, one raw value per slot
     TextTable ParamIdList; // entries 1..37: the start-up read, in order
     TextTable QueryIds;    // the running page query, from index 0
     TextTable WriteIds;    // the running write job, from index 0 ...

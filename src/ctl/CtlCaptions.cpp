@@ -8,14 +8,10 @@ QString CaptionOf(const ParamSpec& param) {
     return ParamNameOf(param.id.toString());
 }
 
-QStringList OverviewLines(const SharedState& state) {
+QStringList OverviewLines(const TextTable& store) {
     QStringList lines;
-    for (int index = 1; index <= StartupReadCount; ++index) {
-        const ParamSpec* param = FindParamById(state.ParamIdList[index]);
-        if (param == nullptr)
-            continue;
-        lines << CaptionOf(*param) + QChar(u'：') + state.ParamStore[param->slot];
-    }
+    for (const ParamSpec* param : StartupReadParams())
+        lines << CaptionOf(*param) + QChar(u'：') + store[size_t(param->slot)];
     return lines;
 }
 

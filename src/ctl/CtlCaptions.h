@@ -13,6 +13,6 @@ namespace mv47::ctl {
 QString CaptionOf(const ParamSpec& param);
 
 // The 37 parameters of the start-up read, in its order, one "caption：value" line each.
-QStringList OverviewLines(const SharedState& state);
+QStringList OverviewLines(const TextTable& store);
 
 } // namespace mv47::ctl

@@ -15,6 +15,7 @@
 #include "platform/PortNames.h"
 #include "platform/QtTimer.h"
 #include "platform/SerialPortFactory.h"
+#include "protocol/ParamText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -98,8 +99,7 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
 }
 
 // The parameter file of a write: its values by slot, after the tool's own checks.
-std::optional<SharedState> LoadWriteFile(const QString& path, const CtlTexts& texts,
-                                         QString& error) {
+std::optional<TextTable> LoadWriteFile(const QString& path, const CtlTexts& texts, QString& error) {
     const IniReadResult read = ReadIniFile(path);
     if (!read.ok || !QFileInfo::exists(path)) {
         error = texts.fileUnreadable.arg(QDir::toNativeSeparators(path),
@@ -110,16 +110,15 @@ std::optional<SharedState> LoadWriteFile(const QString& path, const CtlTexts& te
         error = texts.noSection.arg(QDir::toNativeSeparators(path));
         return std::nullopt;
     }
-    SharedState file;
-    for (QString& text : file.ParamStore)
-        text.clear();
+    ParameterModel file;
     LoadStoreFromDocument(read.document, file);
-    const QStringList problems = CheckFileValues(file.ParamStore);
+    const TextTable values = ParamTexts(file);
+    const QStringList problems = CheckFileValues(values);
     if (!problems.isEmpty()) {
         error = problems.join(QLatin1Char('\n'));
         return std::nullopt;
     }
-    return file;
+    return values;
 }
 
 QString OutputPathFor(const QString& path, const QString& port, bool several) {
@@ -195,7 +194,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     }
 
     QString error;
-    std::optional<SharedState> file;
+    std::optional<TextTable> file;
     if (options.command == Command::Write) {
         file = LoadWriteFile(options.inputFile, texts, error);
         if (!file) {
@@ -222,7 +221,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     int running = 0;
     for (const RunPlan& plan : *plans) {
         auto run = std::make_unique<PortRun>(options, plan.label, plan.candidates,
-                                             file ? &file->ParamStore : nullptr, seams);
+                                             file ? &*file : nullptr, seams);
         QObject::connect(run.get(), &PortRun::ProgressChanged, &loop,
                          [&progress](const PortProgress& p) { progress.Show(p); });
         QObject::connect(run.get(), &PortRun::Done, &loop, [&running, &loop] {
@@ -246,9 +245,8 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         outcomes << &outcome;
         if (outcome.ok && options.command == Command::Read && !options.outputFile.isEmpty()) {
             const QString path = OutputPathFor(options.outputFile, outcome.label, several);
-            SharedState saved = outcome.store;
             const QString saveError = UpdateIniFile(
-                path, [&](IniDocument& document) { SaveStoreToDocument(saved, document); });
+                path, [&](IniDocument& document) { SaveStoreToDocument(outcome.store, document); });
             PrintLine(err, saveError.isEmpty() ? texts.fileSaved.arg(QDir::toNativeSeparators(path))
                                                : texts.fileSaveFailed.arg(
                                                      QDir::toNativeSeparators(path), saveError));

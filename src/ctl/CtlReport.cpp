@@ -52,15 +52,14 @@ QByteArray ReadResultsJson(const QList<const PortOutcome*>& outcomes) {
         if (!outcome->ok)
             port.insert(QStringLiteral("error"), outcome->error);
         QJsonArray parameters;
-        for (int index = 1; outcome->ok && index <= StartupReadCount; ++index) {
-            const ParamSpec* param = FindParamById(outcome->store.ParamIdList[index]);
-            if (param == nullptr)
-                continue;
+        for (const ParamSpec* param : StartupReadParams()) {
+            if (!outcome->ok)
+                break;
             parameters.append(
                 QJsonObject{{QStringLiteral("id"), param->id.toString()},
                             {QStringLiteral("slot"), param->slot},
                             {QStringLiteral("caption"), CaptionOf(*param)},
-                            {QStringLiteral("value"), outcome->store.ParamStore[param->slot]}});
+                            {QStringLiteral("value"), outcome->store[size_t(param->slot)]}});
         }
         port.insert(QStringLiteral("parameters"), parameters);
         ports.append(port);

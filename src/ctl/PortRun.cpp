@@ -6,6 +6,7 @@
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include "console/ConsoleSend.h"
 #include "console/ReceivedUserData.h"
@@ -149,7 +150,7 @@ void PortRun::Reset() {
 }
 
 void PortRun::AfterRead() {
-    outcome_.store = client_.State();
+    outcome_.store = ParamTexts(client_.State().Params);
     switch (phase_) {
     case Phase::Read:
         outcome_.lines << OverviewLines(outcome_.store);
@@ -173,7 +174,7 @@ void PortRun::CompareWithFile() {
     QList<WriteItem> items;
     for (const ParamSpec* param : SettableParams()) {
         const QString& file = (*fileStore_)[param->slot];
-        const QString& module = outcome_.store.ParamStore[param->slot];
+        const QString& module = outcome_.store[size_t(param->slot)];
         if (file.isEmpty() || file == module)
             continue;
         outcome_.differences << Difference{param->slot, CaptionOf(*param), module, file};
@@ -194,7 +195,7 @@ void PortRun::CompareWithFile() {
 
 void PortRun::Verify() {
     for (const Difference& difference : outcome_.differences) {
-        const QString& now = outcome_.store.ParamStore[difference.slot];
+        const QString& now = outcome_.store[size_t(difference.slot)];
         if (now != difference.file) {
             const ParamSpec* param = FindParamBySlot(difference.slot);
             Fail(RunFailure{RunFailure::Reason::NotTaken,
@@ -211,15 +212,15 @@ void PortRun::Verify() {
 
 void PortRun::SendData() {
     const CtlTexts& texts = Texts(options_.language);
-    const SharedState& state = outcome_.store;
+    const SharedState& state = client_.State();
     SendRequest request;
     request.format = FormatOf(options_.encoding);
     request.text = options_.data;
-    request.frame.framing = FramingOf(state.ParamStore);
+    request.frame.framing = FramingOf(state.Params);
     request.frame.kind = MessageKind::GprsTransparent;
-    request.frame.passiveAddress = state.ParamStore[Slot::PassiveAddress];
-    request.frame.identityAddress = state.ParamStore[Slot::IdentityAddress];
-    request.frame.phone = state.ParamStore[Slot::DefaultPhone];
+    request.frame.passiveAddress = ParamText(state.Params, Slot::PassiveAddress);
+    request.frame.identityAddress = ParamText(state.Params, Slot::IdentityAddress);
+    request.frame.phone = ParamText(state.Params, Slot::DefaultPhone);
     const BytesOrFailure bytes = SendBytesFor(request);
     if (bytes.Failed()) {
         Fail(RunFailure{RunFailure::Reason::DataRefused, {}, {}, {}, bytes.failure});

@@ -31,7 +31,7 @@ struct PortOutcome {
     RunFailure failure; // why it failed
     QString error;      // the failure in words
     QStringList lines;  // results for standard output
-    SharedState store;  // what was read (read, write)
+    TextTable store;    // the display texts read (read, write)
     QList<Difference> differences;
     qint64 milliseconds = 0;
 };

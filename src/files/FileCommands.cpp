@@ -16,12 +16,11 @@ QString SourcePanelText(const QString& path) {
 }
 
 QString DefaultFileName(const SharedState& state) {
-    bool ok = false;
-    const uint address = state.ParamStore[Slot::IdentityAddress].trimmed().toUInt(&ok);
-    if (!ok || address > 0xFFFF)
+    const std::optional<quint32> address = state.Params.Number(Slot::IdentityAddress);
+    if (!address)
         return {};
     return FileTexts::DefaultNamePrefix +
-           QStringLiteral("%1").arg(address, 4, 16, QLatin1Char('0')).toUpper();
+           QStringLiteral("%1").arg(*address, 4, 16, QLatin1Char('0')).toUpper();
 }
 
 QString WithExtension(const QString& path) {

@@ -3,6 +3,7 @@
 #include "files/FileIni.h"
 #include "files/FileTexts.h"
 #include "files/IniFile.h"
+#include "protocol/ParamText.h"
 
 #include <QDir>
 
@@ -12,19 +13,19 @@ bool HasUsablePath(const SharedState& state) {
     return state.CurrentFile.size() >= 3;
 }
 
-void LoadStoreFromDocument(const IniDocument& document, SharedState& state) {
+void LoadStoreFromDocument(const IniDocument& document, ParameterModel& params) {
     const auto values = document.Values(FileTexts::Section);
     for (int slot = 0; slot < FileSlotCount; ++slot) {
         const QString value = values.value(QString::number(slot));
         if (!value.isEmpty())
-            state.ParamStore[slot] = value;
+            ReadParamText(params, slot, value);
     }
 }
 
-void SaveStoreToDocument(const SharedState& state, IniDocument& document) {
+void SaveStoreToDocument(const TextTable& texts, IniDocument& document) {
     for (int slot = 0; slot < FileSlotCount; ++slot) {
         const QString key = QString::number(slot);
-        const QString& text = state.ParamStore[slot];
+        const QString& text = texts[size_t(slot)];
         // A text that cannot be kept on one line is skipped; the other keys are still written.
         if (text.isEmpty())
             document.RemoveKey(FileTexts::Section, key);
@@ -47,7 +48,7 @@ bool LoadParamFile(SharedState& state, UserPrompts& prompts, const std::function
             FileTexts::ReadFailed.arg(QDir::toNativeSeparators(state.CurrentFile), read.error));
         return false;
     }
-    LoadStoreFromDocument(read.document, state);
+    LoadStoreFromDocument(read.document, state.Params);
     return true;
 }
 
@@ -62,8 +63,9 @@ bool SaveParamFile(SharedState& state, UserPrompts& prompts,
             return false;
         }
     }
-    const QString error = UpdateIniFile(
-        state.CurrentFile, [&](IniDocument& document) { SaveStoreToDocument(state, document); });
+    const QString error = UpdateIniFile(state.CurrentFile, [&](IniDocument& document) {
+        SaveStoreToDocument(ParamTexts(state.Params), document);
+    });
     if (error.isEmpty())
         return true;
     prompts.Message(FileTexts::SaveFailed.arg(QDir::toNativeSeparators(state.CurrentFile), error));

@@ -16,10 +16,11 @@ inline constexpr int FileSlotCount = 50;
 bool HasUsablePath(const SharedState& state);
 
 // Takes every key with a non-empty value into its slot; the other slots keep their texts.
-void LoadStoreFromDocument(const IniDocument& document, SharedState& state);
+void LoadStoreFromDocument(const IniDocument& document, ParameterModel& params);
 
-// Key i := slot i for every slot with a text; the key of an empty slot is removed.
-void SaveStoreToDocument(const SharedState& state, IniDocument& document);
+// Key i := the display text of slot i for every slot with a text; the key of an empty slot is
+// removed.
+void SaveStoreToDocument(const TextTable& texts, IniDocument& document);
 
 // LoadParamFile: loads the current file into the store. Without a current file it first runs
 // `runOpen` (the Open command); if there is still none it tells the user and loads nothing.

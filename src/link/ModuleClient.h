@@ -36,7 +36,7 @@ struct ClientFailure {
 //   ModuleClient client(timers, port, prompts);
 //   connect(&client, &ModuleClient::Finished, ...);
 //   client.Detect(BuildCandidateList({"COM3"}, BaudChoices(), FormatChoices()));
-//   ... on Finished(Job::Detection): client.ReadAll(); then client.State().ParamStore
+//   ... on Finished(Job::Detection): client.ReadAll(); then client.State().Params
 class ModuleClient : public QObject, private StatusPanels {
     Q_OBJECT
 public:

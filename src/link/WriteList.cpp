@@ -1,5 +1,7 @@
 #include "link/WriteList.h"
 
+#include "protocol/ParamText.h"
+
 namespace mv47 {
 
 void TakeWriteList(SharedState& state, const QList<WriteItem>& items) {
@@ -10,7 +12,7 @@ void TakeWriteList(SharedState& state, const QList<WriteItem>& items) {
         state.WriteIds[state.ItemCount] = item.id;
         state.WriteValues[state.ItemCount] = item.value;
         if (item.slot >= 0 && item.slot < TableSize)
-            state.ParamStore[item.slot] = item.display;
+            state.Params.TakeWrite(item.slot, ValueOfText(item.slot, item.display));
         ++state.ItemCount;
     }
 }

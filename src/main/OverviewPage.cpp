@@ -5,6 +5,7 @@
 #include "main/MainTexts.h"
 #include "pages/ApplicationModeFields.h"
 #include "protocol/CommandFrame.h"
+#include "protocol/ParamText.h"
 #include "protocol/SerialSettingText.h"
 #include "protocol/ServerType.h"
 
@@ -157,7 +158,7 @@ void OverviewPage::SetShown(int box, bool shown) {
 }
 
 void OverviewPage::Fill(int box, int slot) {
-    rows_[box].box->setText(services_.state.ParamStore[slot]);
+    rows_[box].box->setText(ParamText(services_.state.Params, slot));
 }
 
 void OverviewPage::ShowAndFill(int box, int slot) {
@@ -209,12 +210,12 @@ void OverviewPage::FillApplicationMode() {
 
 void OverviewPage::FillSerialRow() {
     const SerialSettingParts setting =
-        SplitSerialSetting(services_.state.ParamStore[Slot::SerialSetting]);
+        SplitSerialSetting(ParamText(services_.state.Params, Slot::SerialSetting));
     if (!setting.baud.isEmpty())
         rows_[15].box->setText(setting.baud);
     rows_[16].box->setText(setting.format);
 
-    const QString& passive = services_.state.ParamStore[Slot::PassiveMode];
+    const QString& passive = ParamText(services_.state.Params, Slot::PassiveMode);
     if (passive == OnText) {
         rows_[17].box->setText(MainTexts::PassiveModeText);
         ShowAndFill(18, Slot::PassiveAddress);
@@ -231,15 +232,16 @@ void OverviewPage::FillSmsRow() {
     ShowAndFill(21, Slot::SmsIdLength);
     toShow_.set(22);
     bool isNumber = false;
-    const int length = services_.state.ParamStore[Slot::SmsIdLength].toInt(&isNumber);
+    const int length = ParamText(services_.state.Params, Slot::SmsIdLength).toInt(&isNumber);
     if (isNumber && length >= 0)
-        rows_[22].box->setText(services_.state.ParamStore[Slot::SmsIdContent].left(2 * length));
+        rows_[22].box->setText(
+            ParamText(services_.state.Params, Slot::SmsIdContent).left(2 * length));
 }
 
 void OverviewPage::FillGprsRow() {
     Fill(23, Slot::IdentityAddress);
     const std::optional<ServerType> serverType =
-        ServerTypeOfText(services_.state.ParamStore[Slot::ServerType]);
+        ServerTypeOfText(ParamText(services_.state.Params, Slot::ServerType));
     if (serverType == ServerType::OwnServer)
         rows_[24].box->setText(ServerTypeText(ServerType::OwnServer));
     else if (serverType == ServerType::PublicServer2)

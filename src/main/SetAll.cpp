@@ -8,6 +8,7 @@
 #include "pages/PageTexts.h"
 #include "pages/SettingsPage.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 #include "protocol/ValueCheck.h"
 
 namespace mv47 {
@@ -75,7 +76,7 @@ std::map<int, const Binding*> SetAll::RowsBySlot() const {
 std::optional<TextTable> SetAll::TakeRedControls(const std::map<int, const Binding*>& rows) {
     // Each control reads the store as the parameters before it left it (the SMS content is cut
     // to the identification length taken just before it).
-    TextTable taken = services_.state.ParamStore;
+    TextTable taken = ParamTexts(services_.state.Params);
     QStringList problems;
     for (const ParamSpec* param : SettableParams()) {
         const auto row = rows.find(param->slot);
@@ -112,7 +113,8 @@ QStringList SetAll::Unwritable(const TextTable& store,
 }
 
 bool SetAll::TakeList(const TextTable& store) {
-    services_.state.ParamStore = store;
+    for (int slot = 0; slot < TableSize; ++slot)
+        services_.state.Params.TakeWrite(slot, ValueOfText(slot, store[size_t(slot)]));
     QList<WriteItem> items;
     for (const ParamSpec* param : SettableParams())
         items.append({param->id.toString(), store[size_t(param->slot)], WriteItem::NoSlot, {}});

@@ -1,6 +1,7 @@
 #include "main/WizardModePage.h"
 
 #include "main/WizardTexts.h"
+#include "protocol/ParamText.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -50,7 +51,7 @@ void WizardModePage::ShowFieldsForMode() {
 }
 
 void WizardModePage::ShowData() {
-    FillFromStore(rows_, state_.ParamStore);
+    FillFromStore(rows_, ParamTexts(state_.Params));
 }
 
 ModeEntries WizardModePage::Entries() const {

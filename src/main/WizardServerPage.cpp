@@ -4,6 +4,7 @@
 #include "main/WizardTexts.h"
 #include "pages/PageWidgets.h"
 #include "pages/ValueForms.h"
+#include "protocol/ParamText.h"
 #include "protocol/ServerType.h"
 
 #include <QButtonGroup>
@@ -82,7 +83,7 @@ void WizardServerPage::ShowAddressRows() {
 }
 
 void WizardServerPage::ShowData() {
-    const TextTable& store = state_.ParamStore;
+    const TextTable store = ParamTexts(state_.Params);
     text1_->setText(store[Slot::IdentityAddress]);
     if (ServerTypeOfText(store[Slot::ServerType]) == ServerType::PublicServer2) {
         option2_->setChecked(true);

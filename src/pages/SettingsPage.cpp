@@ -7,6 +7,7 @@
 #include "pages/PageWidgets.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -77,7 +78,7 @@ void SettingsPage::Bind(Binding row) {
 }
 
 void SettingsPage::UpdataChange() {
-    FillFromStore(rows_, State().ParamStore);
+    FillFromStore(rows_, ParamTexts(State().Params));
     AfterFill();
     SetBrack();
 }
@@ -103,7 +104,8 @@ void SettingsPage::BuildQueryList() {
 
 QList<WriteItem> SettingsPage::WriteItems(QStringList& problems) {
     return WriteItemsOf(
-        rows_, State().ParamStore, [this](int slot) { return PresetValue(slot); }, problems);
+        rows_, ParamTexts(State().Params), [this](int slot) { return PresetValue(slot); },
+        problems);
 }
 
 std::optional<QList<WriteItem>> SettingsPage::CheckedWriteItems() {

@@ -1,6 +1,7 @@
 #include "protocol/ParamTable.h"
 
 #include "core/StoreSlots.h"
+#include "protocol/ParamText.h"
 
 #include <algorithm>
 
@@ -99,12 +100,24 @@ std::vector<const ParamSpec*> SettableParams() {
     return params;
 }
 
+std::vector<const ParamSpec*> StartupReadParams() {
+    std::vector<const ParamSpec*> params;
+    for (const ParamSpec& p : Params) {
+        if (p.startupRead != NotReadAtStart)
+            params.push_back(&p);
+    }
+    std::sort(params.begin(), params.end(), [](const ParamSpec* a, const ParamSpec* b) {
+        return a->startupRead < b->startupRead;
+    });
+    return params;
+}
+
 void FillParamIdList(SharedState& state) {
     for (const ParamSpec& p : Params) {
         if (p.startupRead != NotReadAtStart)
             state.ParamIdList[size_t(p.startupRead)] = p.id.toString();
     }
-    state.ParamStore[Slot::PowerSaving] = OffText;
+    ReadParamText(state.Params, Slot::PowerSaving, OffText);
 }
 
 const ParamSpec* FindParamByAnswer(quint8 group, quint8 item) {

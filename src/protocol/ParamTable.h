@@ -30,7 +30,7 @@ struct ParamSpec {
     QStringView id; // empty for parameters that are decoded only
     quint8 group;   // low byte of the group word (answer byte 9)
     quint8 item;    // item byte (answer byte 10)
-    int slot;       // ParamStore slot
+    int slot;       // its slot in the parameter model and the parameter file
     ValueKind kind;
     const CodeTable& (*codes)() = nullptr; // code table of a Code kind
     bool settable =
@@ -55,6 +55,9 @@ const ParamSpec* FindParamBySlot(int slot);
 
 // The parameters a write may carry, in table order (the order Set all writes them).
 std::vector<const ParamSpec*> SettableParams();
+
+// The parameters of the start-up read, in its order.
+std::vector<const ParamSpec*> StartupReadParams();
 
 // Fills ParamIdList 1..37 in start-up read order and sets the power-saving slot to "关闭".
 void FillParamIdList(SharedState& state);

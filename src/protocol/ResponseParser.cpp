@@ -64,7 +64,7 @@ void ResponseParser::ParseAnswer(const QByteArray& frame) {
             if (frame.size() > ValueStart)
                 Q_EMIT IdentityStatusReceived(quint8(frame[ValueStart]));
         } else {
-            DecodeAnswer(state_.ParamStore, QByteArrayView(frame));
+            DecodeAnswer(state_.Params, QByteArrayView(frame));
         }
     }
     if (StepsJobWalker(task))

@@ -10,6 +10,7 @@ namespace {
 
 constexpr quint8 OwnServerTypeCode = 0;
 constexpr quint8 PublicServer2TypeCode = 1;
+constexpr quint32 PublicServer1Value = 0x100;
 constexpr quint8 TcpCode = 0;
 constexpr quint8 SingleChannelCode = 0;
 
@@ -33,6 +34,19 @@ QString ServerTypeText(ServerType type) {
 
 quint8 ServerTypeCode(ServerType type) {
     return type == ServerType::PublicServer2 ? PublicServer2TypeCode : OwnServerTypeCode;
+}
+
+quint32 ServerTypeValue(ServerType type) {
+    return type == ServerType::PublicServer1 ? PublicServer1Value : ServerTypeCode(type);
+}
+
+std::optional<ServerType> ServerTypeOfValue(quint32 value) {
+    for (const ServerType type :
+         {ServerType::OwnServer, ServerType::PublicServer1, ServerType::PublicServer2}) {
+        if (value == ServerTypeValue(type))
+            return type;
+    }
+    return std::nullopt;
 }
 
 std::optional<ServerType> ServerTypeOfText(QStringView text) {

@@ -16,6 +16,11 @@ enum class ServerType { OwnServer, PublicServer1, PublicServer2 };
 QString ServerTypeText(ServerType type);
 // The code a write carries: 1 for public server 2, 0 for the others.
 quint8 ServerTypeCode(ServerType type);
+// The value the parameter model holds for a server type: the module's code for its own server
+// and public server 2; for public server 1, which has no code, a value no byte carries.
+quint32 ServerTypeValue(ServerType type);
+// The server type of a value the model holds; nullopt for any other value.
+std::optional<ServerType> ServerTypeOfValue(quint32 value);
 // The server type a store text names exactly; nullopt for any other text.
 std::optional<ServerType> ServerTypeOfText(QStringView text);
 // The server type a page shows for a store text: any text that names none (an empty slot

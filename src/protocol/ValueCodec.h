@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ParameterModel.h"
 #include "core/SharedState.h"
 #include "protocol/CodeTables.h"
 #include "protocol/CommandFrame.h"
@@ -43,9 +44,9 @@ std::optional<std::array<quint8, 4>> ParseDottedIp(const QString& text);
 int EncodeValue(const QString& paramId, const QString& valueText, FrameBuffer& buffer,
                 int position);
 
-// Decodes an answer frame (from byte 0) into the store slot named by bytes 9 and 10, including
-// the server-type rule for the main domain. Returns true when a slot was written. A group or item
+// Decodes an answer frame (from byte 0) into the model's slot named by bytes 9 and 10, including
+// the server-type rule for the main domain. Returns true when a slot was taken. A group or item
 // without a decoder, or an answer too short for its kind, stores nothing.
-bool DecodeAnswer(TextTable& store, QByteArrayView answer);
+bool DecodeAnswer(ParameterModel& model, QByteArrayView answer);
 
 } // namespace mv47

@@ -1,6 +1,7 @@
 #include "core/StoreSlots.h"
 #include "protocol/NumberText.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ServerType.h"
 #include "protocol/ValueCodec.h"
 
 #include <QStringList>
@@ -15,18 +16,6 @@ constexpr int DottedAddressBytes = 4;
 constexpr int HexAnswerBytes = 4;
 constexpr int PhoneBytes = 6;
 constexpr int VersionBytes = 6;
-
-QString DottedText(QByteArrayView bytes) {
-    QStringList parts;
-    for (const char byte : bytes)
-        parts << QString::number(quint8(byte));
-    return parts.join(u'.');
-}
-
-QString SerialSettingText(quint8 formatCode, quint8 baudCode) {
-    return BaudRateCodes().TextOf(baudCode).value_or(QString()) +
-           FrameFormatCodes().TextOf(formatCode).value_or(QString());
-}
 
 // How many value bytes an answer of this kind must carry (a text: its length byte and as many
 // characters as that byte says).
@@ -53,58 +42,54 @@ qsizetype NeededBytes(ValueKind kind, QByteArrayView value) {
     return 1;
 }
 
-// The slot text of an answer's value bytes; nullopt when the answer is too short for its kind.
-std::optional<QString> ValueText(const ParamSpec& param, QByteArrayView value) {
+// The raw value of an answer's value bytes; nullopt when the answer is too short for its kind.
+std::optional<ParamValue> ValueOf(const ParamSpec& param, QByteArrayView value) {
     if (value.size() < NeededBytes(param.kind, value))
         return std::nullopt;
-    const auto byteAt = [value](qsizetype i) { return quint8(value[i]); };
+    const auto byteAt = [value](qsizetype i) { return quint32(quint8(value[i])); };
     switch (param.kind) {
     case ValueKind::Code:
-        return param.codes().AnswerText(byteAt(0));
     case ValueKind::Byte:
-        return QString::number(byteAt(0));
+    case ValueKind::Tenths:
+        return byteAt(0);
     case ValueKind::Word:
-        return QString::number(byteAt(0) * 256 + byteAt(1));
+        return byteAt(0) * 256 + byteAt(1);
     case ValueKind::DottedAddress:
-        return DottedText(value.first(DottedAddressBytes));
+        return value.first(DottedAddressBytes).toByteArray();
     case ValueKind::Text:
         return QString::fromLatin1(value.sliced(1, byteAt(0)));
     case ValueKind::HexBytes:
-        return ContiguousHexText(value.first(HexAnswerBytes));
+        return value.first(HexAnswerBytes).toByteArray();
     case ValueKind::Phone:
-        return QString::number(byteAt(0)) + ContiguousHexText(value.sliced(1, PhoneBytes - 1));
-    case ValueKind::Tenths:
-        return TenthsText(byteAt(0));
+        return value.first(PhoneBytes).toByteArray();
     case ValueKind::Version:
         return QString::fromLatin1(value.first(VersionBytes));
     case ValueKind::SerialSetting:
-        return SerialSettingText(byteAt(0), byteAt(1));
+        return value.first(2).toByteArray();
     }
     return std::nullopt;
 }
 
-bool IsPortNumber(const QString& text, quint32 port) {
-    return ParseDecimal(text, 0xFFFF) == port;
+bool IsNumber(const ParameterModel& model, int slot, quint32 number) {
+    return model.Number(slot) == number;
 }
 
 // Public server 1 is an own-server setting to the module: no address, the maker's first host and
 // its TCP or UDP port on the main channel, or the maker's other port on the backup channel. It is
-// recognised from the store as it stands when the main domain has been decoded. Slots that are
-// not numbers do not match.
-void ApplyServerTypeRule(TextTable& store) {
-    if (store[Slot::MainServerIp] != NoServerAddress ||
-        store[Slot::MainDomain] != PublicServer1Host)
+// recognised from the model as it stands when the main domain has been decoded.
+void ApplyServerTypeRule(ParameterModel& model) {
+    if (model.Value(Slot::MainServerIp) != ParamValue(QByteArray(4, '\0')) ||
+        model.Value(Slot::MainDomain) != ParamValue(PublicServer1Host))
         return;
-    const QString& mainPort = store[Slot::MainServerPort];
-    if (IsPortNumber(mainPort, PublicServer1TcpPort) ||
-        IsPortNumber(mainPort, PublicServer1UdpPort) ||
-        IsPortNumber(store[Slot::BackupServerPort], PublicServer2Port))
-        store[Slot::ServerType] = MakerServerText;
+    if (IsNumber(model, Slot::MainServerPort, PublicServer1TcpPort) ||
+        IsNumber(model, Slot::MainServerPort, PublicServer1UdpPort) ||
+        IsNumber(model, Slot::BackupServerPort, PublicServer2Port))
+        model.TakeRead(Slot::ServerType, ServerTypeValue(ServerType::PublicServer1));
 }
 
 } // namespace
 
-bool DecodeAnswer(TextTable& store, QByteArrayView answer) {
+bool DecodeAnswer(ParameterModel& model, QByteArrayView answer) {
     if (answer.size() <= AnswerItemByte)
         return false;
     const ParamSpec* param =
@@ -113,12 +98,12 @@ bool DecodeAnswer(TextTable& store, QByteArrayView answer) {
         return false;
     const QByteArrayView value =
         answer.size() > ValueStart ? answer.sliced(ValueStart) : QByteArrayView();
-    const std::optional<QString> text = ValueText(*param, value);
-    if (!text)
+    const std::optional<ParamValue> raw = ValueOf(*param, value);
+    if (!raw)
         return false;
-    store[size_t(param->slot)] = *text;
+    model.TakeRead(param->slot, *raw);
     if (param->slot == Slot::MainDomain)
-        ApplyServerTypeRule(store);
+        ApplyServerTypeRule(model);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "ConsoleRig.h"
 #include "console/ConsoleSend.h"
 #include "console/ReceivedUserData.h"
+#include "protocol/ParamText.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,9 @@ using namespace ConsoleTexts;
 using namespace Qt::Literals::StringLiterals;
 
 TEST(SendBytesFor, FramesTheTypedTextAsTheStoreSays) {
-    TextTable store;
-    store[Slot::PassiveMode] = OnText;
-    store[Slot::ApplicationMode] = GprsLargePacketMode;
+    ParameterModel store;
+    ReadParamText(store, Slot::PassiveMode, OnText);
+    ReadParamText(store, Slot::ApplicationMode, GprsLargePacketMode);
     SendRequest request;
     request.format = TextFormat::Ansi;
     request.text = u"AT"_s;

@@ -1,4 +1,5 @@
 #include "ConsoleRig.h"
+#include "protocol/ParamText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -179,8 +180,8 @@ TEST(KindRows, EachListArrangesItsOwnSide) {
 // The store is read at creation only; the next opening follows it.
 TEST(Arrangement, ChangesOfTheStoreWaitForTheNextOpening) {
     ConsoleRig rig(GprsTransparentReturn, false);
-    rig.state.ParamStore[Slot::ApplicationMode] = SmsFormatMode;
-    rig.state.ParamStore[Slot::PassiveMode] = OnText;
+    ReadParamText(rig.state.Params, Slot::ApplicationMode, SmsFormatMode);
+    ReadParamText(rig.state.Params, Slot::PassiveMode, OnText);
     EXPECT_FALSE(rig.Shown("Text4"));
     EXPECT_FALSE(rig.Shown("Text8"));
 

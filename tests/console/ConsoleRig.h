@@ -6,6 +6,7 @@
 #include "core/StoreSlots.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
+#include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "support/ServicesRig.h"
 
@@ -37,8 +38,8 @@ struct ConsoleRig : ServicesRig {
     explicit ConsoleRig(const QString& mode = ConsoleTexts::GprsTransparentReturn,
                         bool passive = false) {
         state.LinkTask = TaskCode::Connected;
-        state.ParamStore[Slot::ApplicationMode] = mode;
-        state.ParamStore[Slot::PassiveMode] = passive ? OnText : OffText;
+        ReadParamText(state.Params, Slot::ApplicationMode, mode);
+        ReadParamText(state.Params, Slot::PassiveMode, passive ? OnText : OffText);
         link.OpenPort(PortAddress::Local(1), QStringLiteral("9600,N,8,1"));
         Open();
     }

@@ -8,7 +8,7 @@ namespace {
 
 TEST(SharedState, StartsEmpty) {
     const SharedState state;
-    EXPECT_EQ(state.ParamStore, TextTable{});
+    EXPECT_EQ(state.Params.Values(), ParamValues{});
     EXPECT_EQ(state.ParamIdList, TextTable{});
     EXPECT_EQ(state.ItemCount, 0);
     EXPECT_EQ(state.LinkTask, 0);

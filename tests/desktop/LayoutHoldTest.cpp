@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "flows/ToolRig.h"
 #include "main/MainTexts.h"
+#include "protocol/ParamText.h"
 #include "protocol/ServerType.h"
 
 #include <QAbstractButton>
@@ -127,8 +128,8 @@ TEST(LayoutHolds, ReadOnlyBoxesLookReadOnly) {
 TEST(LayoutHolds, TheOverviewShowsWholeValues) {
     ToolRig rig;
     const QString domain = u"very-long-host-name-of-the-centre-station.example.com"_s;
-    rig.state.ParamStore[Slot::ServerType] = ServerTypeText(ServerType::OwnServer);
-    rig.state.ParamStore[Slot::MainDomain] = domain;
+    ReadParamText(rig.state.Params, Slot::ServerType, ServerTypeText(ServerType::OwnServer));
+    ReadParamText(rig.state.Params, Slot::MainDomain, domain);
     rig.window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
     QWidget* overview = rig.window.Children().Show(u"Form4"_s);

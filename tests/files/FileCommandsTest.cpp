@@ -2,6 +2,7 @@
 #include "files/FileTexts.h"
 
 #include "FileTestSupport.h"
+#include "protocol/ParamText.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ protected:
 
     void FillStore(const QString& text) {
         for (int slot = 0; slot < TableSize; ++slot)
-            state.ParamStore[slot] = text;
+            ReadParamText(state.Params, slot, text);
     }
 
     const test::ScriptedPrompts::Shown& LastDialog() const { return prompts.shown.back(); }
@@ -31,8 +32,8 @@ protected:
 };
 
 TEST_F(FileCommandsTest, SaveWithoutAFileProposesTheIdentityNameAndKeepsTheChosenFile) {
-    state.ParamStore[29] = QStringLiteral("4660");
-    state.ParamStore[45] = QStringLiteral(u"开启");
+    ReadParamText(state.Params, 29, QStringLiteral("4660"));
+    ReadParamText(state.Params, 45, QStringLiteral(u"开启"));
     prompts.fileAnswers = {PathIn("SN1234")}; // typed without the extension
 
     commands.Save();
@@ -48,7 +49,7 @@ TEST_F(FileCommandsTest, SaveWithoutAFileProposesTheIdentityNameAndKeepsTheChose
 
     // A later page set saves into the same file without asking.
     prompts.Clear();
-    state.ParamStore[45] = QStringLiteral(u"关闭");
+    ReadParamText(state.Params, 45, QStringLiteral(u"关闭"));
     commands.Save();
     EXPECT_TRUE(prompts.shown.empty());
     EXPECT_EQ(test::ReadBytes(state.CurrentFile),
@@ -56,8 +57,8 @@ TEST_F(FileCommandsTest, SaveWithoutAFileProposesTheIdentityNameAndKeepsTheChose
 }
 
 TEST_F(FileCommandsTest, NewChoosesTheFileButWritesNothing) {
-    state.ParamStore[29] = QStringLiteral("4660");
-    const SharedState before = state;
+    ReadParamText(state.Params, 29, QStringLiteral("4660"));
+    const TextTable before = ParamTexts(state.Params);
     prompts.fileAnswers = {PathIn("fresh.MV47")};
 
     commands.New();
@@ -67,7 +68,7 @@ TEST_F(FileCommandsTest, NewChoosesTheFileButWritesNothing) {
     EXPECT_EQ(prompts.lastInitialFileName, "SN1234");
     EXPECT_EQ(state.CurrentFile, PathIn("fresh.MV47"));
     EXPECT_TRUE(state.FileEnabled);
-    EXPECT_EQ(state.ParamStore, before.ParamStore);
+    EXPECT_EQ(ParamTexts(state.Params), before);
     EXPECT_EQ(panel, QStringLiteral(u"参数来源：文件 fresh"));
     EXPECT_FALSE(QFile::exists(state.CurrentFile));
 }
@@ -81,7 +82,7 @@ TEST_F(FileCommandsTest, OpenOfAMissingFileChangesOnlyTheCurrentFileAndThePanel)
     EXPECT_EQ(LastDialog().text, QStringLiteral(u"打开"));
     EXPECT_EQ(state.CurrentFile, PathIn("absent.mv47"));
     EXPECT_TRUE(state.FileEnabled);
-    for (const QString& text : state.ParamStore)
+    for (const QString& text : ParamTexts(state.Params))
         EXPECT_EQ(text, "kept");
     EXPECT_EQ(panel, QStringLiteral(u"参数来源：文件 absent"));
     EXPECT_TRUE(prompts.Messages().isEmpty());
@@ -100,7 +101,7 @@ TEST_F(FileCommandsTest, OpenRefreshesEveryViewInItsOrderAfterLoading) {
     };
     for (const auto& [view, name] : views)
         commands.SetViewRefresh(view, [&, name = name] {
-            EXPECT_EQ(state.ParamStore[38], "loaded");
+            EXPECT_EQ(ParamText(state.Params, 38), "loaded");
             refreshed << name;
         });
     prompts.fileAnswers = {PathIn("a.MV47")};
@@ -119,16 +120,16 @@ TEST_F(FileCommandsTest, TheDialogStartsWithTheNameItReturnedLast) {
     EXPECT_EQ(prompts.lastInitialFileName, PathIn("first.MV47"));
     commands.New(); // slot 29 empty: no proposed name
     EXPECT_EQ(prompts.lastInitialFileName, PathIn("first.MV47"));
-    state.ParamStore[29] = QStringLiteral("65535");
+    ReadParamText(state.Params, 29, QStringLiteral("65535"));
     commands.New();
     EXPECT_EQ(prompts.lastInitialFileName, "SNFFFF");
 }
 
 TEST_F(FileCommandsTest, SaveAsWritesTheNewFileAndLeavesTheOldOne) {
-    state.ParamStore[0] = QStringLiteral("v1");
+    ReadParamText(state.Params, 0, QStringLiteral("v1"));
     prompts.fileAnswers = {PathIn("one.MV47"), PathIn("two.MV47")};
     commands.SaveAs();
-    state.ParamStore[0] = QStringLiteral("v2");
+    ReadParamText(state.Params, 0, QStringLiteral("v2"));
 
     commands.SaveAs();
 
@@ -143,7 +144,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadSaysWhyAndChangesNothing) {
     state.CurrentFile = previous;
     state.FileEnabled = true;
     FillStore(QStringLiteral("kept"));
-    const SharedState before = state;
+    const TextTable before = ParamTexts(state.Params);
     const QString unreadable = PathIn("folder.MV47"); // a folder cannot be read as a file
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.MV47"));
     bool refreshed = false;
@@ -157,7 +158,7 @@ TEST_F(FileCommandsTest, OpenOfAFileThatCannotBeReadSaysWhyAndChangesNothing) {
                                                  QDir::toNativeSeparators(unreadable) + '\n'));
     EXPECT_EQ(state.CurrentFile, previous);
     EXPECT_TRUE(state.FileEnabled);
-    EXPECT_EQ(state.ParamStore, before.ParamStore);
+    EXPECT_EQ(ParamTexts(state.Params), before);
     EXPECT_FALSE(refreshed);
     EXPECT_TRUE(panel.isEmpty());
 }
@@ -167,8 +168,8 @@ using Command = void (*)(FileCommands&);
 class CancelledCommand : public FileCommandsTest, public testing::WithParamInterface<Command> {};
 
 TEST_P(CancelledCommand, ChangesNothingAndSaysNothing) {
-    state.ParamStore[29] = QStringLiteral("4660");
-    const SharedState before = state;
+    ReadParamText(state.Params, 29, QStringLiteral("4660"));
+    const TextTable before = ParamTexts(state.Params);
     bool refreshed = false;
     commands.SetViewRefresh(StoreView::Overview, [&] { refreshed = true; });
 
@@ -177,7 +178,7 @@ TEST_P(CancelledCommand, ChangesNothingAndSaysNothing) {
     ASSERT_EQ(prompts.shown.size(), 1u); // the dialog, nothing after it
     EXPECT_TRUE(state.CurrentFile.isEmpty());
     EXPECT_FALSE(state.FileEnabled);
-    EXPECT_EQ(state.ParamStore, before.ParamStore);
+    EXPECT_EQ(ParamTexts(state.Params), before);
     EXPECT_TRUE(panel.isEmpty());
     EXPECT_FALSE(refreshed);
 }
@@ -209,7 +210,7 @@ class DefaultName : public testing::TestWithParam<NameCase> {};
 
 TEST_P(DefaultName, IsSnAndFourHexDigitsOfTheIdentityAddress) {
     SharedState state;
-    state.ParamStore[29] = GetParam().given;
+    ReadParamText(state.Params, 29, GetParam().given);
     EXPECT_EQ(DefaultFileName(state), GetParam().expected);
 }
 

@@ -3,6 +3,7 @@
 #include "files/FileTexts.h"
 
 #include "FileTestSupport.h"
+#include "protocol/ParamText.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QDir>
@@ -37,7 +38,7 @@ protected:
 
     void FillStore(const QString& text) {
         for (int slot = 0; slot < TableSize; ++slot)
-            state.ParamStore[slot] = text + QString::number(slot);
+            ReadParamText(state.Params, slot, text + QString::number(slot));
     }
 
     QTemporaryDir dir;
@@ -55,8 +56,8 @@ const std::map<int, QString> ChineseStore = {
 
 TEST_F(ParamFile, ChineseTextsSaveAsCodePage936AndComeBackUnchanged) {
     for (const auto& [slot, text] : ChineseStore)
-        state.ParamStore[slot] = text;
-    state.ParamStore[50] = QStringLiteral("not kept");
+        ReadParamText(state.Params, slot, text);
+    ReadParamText(state.Params, 50, QStringLiteral("not kept"));
     UseFile(PathIn("set.MV47"));
 
     ASSERT_TRUE(commands.SaveParamFile());
@@ -67,7 +68,7 @@ TEST_F(ParamFile, ChineseTextsSaveAsCodePage936AndComeBackUnchanged) {
     FileCommands loader(loaded, prompts, {});
     ASSERT_TRUE(loader.LoadParamFile());
     for (int slot = 0; slot < TableSize; ++slot)
-        EXPECT_EQ(loaded.ParamStore[slot],
+        EXPECT_EQ(ParamText(loaded.Params, slot),
                   ChineseStore.contains(slot) ? ChineseStore.at(slot) : QString())
             << "slot " << slot;
     EXPECT_TRUE(prompts.shown.empty());
@@ -85,18 +86,18 @@ TEST_F(ParamFile, FileFromAnotherProgramLoadsByTheProfileRules) {
         {29, QStringLiteral("4660")}, // the first of two keys "29"
     };
     for (int slot = 0; slot < TableSize; ++slot)
-        EXPECT_EQ(state.ParamStore[slot], fromFile.contains(slot)
-                                              ? fromFile.at(slot)
-                                              : QStringLiteral("old") + QString::number(slot))
+        EXPECT_EQ(ParamText(state.Params, slot),
+                  fromFile.contains(slot) ? fromFile.at(slot)
+                                          : QStringLiteral("old") + QString::number(slot))
             << "slot " << slot; // 23 holds blanks only: the slot keeps its text
 }
 
 TEST_F(ParamFile, SaveKeepsCommentsOtherSectionsUnknownKeysAndLineEnds) {
     UseFile(CopyOfFixture("foreign.MV47"));
     ASSERT_TRUE(commands.LoadParamFile());
-    state.ParamStore[9] = QStringLiteral(u"关闭");
-    state.ParamStore[21].clear(); // an empty slot removes its key
-    state.ParamStore[30] = QStringLiteral(u"GPRS透明智能2");
+    ReadParamText(state.Params, 9, QStringLiteral(u"关闭"));
+    ReadParamText(state.Params, 21, {}); // an empty slot removes its key
+    ReadParamText(state.Params, 30, QStringLiteral(u"GPRS透明智能2"));
 
     ASSERT_TRUE(commands.SaveParamFile());
 
@@ -116,14 +117,14 @@ TEST_F(ParamFile, MissingKeysLeaveTheirSlotsAsTheyWere) {
 
     for (int slot = 0; slot < TableSize; ++slot) {
         const bool kept = (slot >= 10 && slot <= 20) || slot == 50;
-        EXPECT_EQ(state.ParamStore[slot],
+        EXPECT_EQ(ParamText(state.Params, slot),
                   (kept ? QStringLiteral("old") : QStringLiteral("file")) + QString::number(slot));
     }
 }
 
 TEST_F(ParamFile, NothingIsWrittenBeforeAFileCommandChoseTheFile) {
     state.CurrentFile = PathIn("never.MV47");
-    state.ParamStore[0] = QStringLiteral("x");
+    ReadParamText(state.Params, 0, QStringLiteral("x"));
 
     EXPECT_FALSE(commands.SaveParamFile());
     EXPECT_FALSE(WriteIniKey(state, FileTexts::Section, "0", "x"));
@@ -152,15 +153,15 @@ TEST_P(FailedSave, IsReportedWithTheFileName) {
     const QString target = QString::fromUtf8(GetParam());
     ASSERT_TRUE(test::WriteBytes(PathIn("plain"), "not a folder"));
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.MV47"));
-    state.ParamStore[0] = QStringLiteral("x");
-    const SharedState before = state;
+    ReadParamText(state.Params, 0, QStringLiteral("x"));
+    const TextTable before = ParamTexts(state.Params);
     UseFile(PathIn(target));
 
     EXPECT_FALSE(commands.SaveParamFile());
 
     ASSERT_EQ(prompts.Messages().size(), 1);
     EXPECT_TRUE(prompts.Messages()[0].contains(QDir::toNativeSeparators(state.CurrentFile)));
-    EXPECT_EQ(state.ParamStore, before.ParamStore);
+    EXPECT_EQ(ParamTexts(state.Params), before);
     EXPECT_EQ(ReadBytes(PathIn("plain")), QByteArray("not a folder"));
 }
 
@@ -179,7 +180,7 @@ TEST_F(ParamFile, SaveIntoAReadOnlyFolderLeavesTheOldFileWhole) {
         GTEST_SKIP() << "folder permissions do not bind this user (running as root?)";
     }
     UseFile(path);
-    state.ParamStore[0] = QStringLiteral("new");
+    ReadParamText(state.Params, 0, QStringLiteral("new"));
 
     const bool saved = commands.SaveParamFile();
     QFile::setPermissions(dir.path(), folderPermissions);

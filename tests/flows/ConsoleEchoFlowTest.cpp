@@ -8,6 +8,7 @@
 #include "link/ToolServices.h"
 #include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
+#include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
 
@@ -39,8 +40,8 @@ TEST(ConsoleOnSimulator, A4096ByteEchoIsShownWhole) {
     SerialLink link{state, port, timers, prompts, parser};
     LinkSession session{state, parser};
     ToolServices services{state, timers, prompts, parser, link, session};
-    state.ParamStore[Slot::ApplicationMode] = u"GPRS透明回传"_s;
-    state.ParamStore[Slot::PassiveMode] = OffText;
+    ReadParamText(state.Params, Slot::ApplicationMode, u"GPRS透明回传"_s);
+    ReadParamText(state.Params, Slot::PassiveMode, OffText);
     ASSERT_TRUE(link.OpenPort(PortAddress::Local(EchoFlowCom), u"9600,N,8,1"_s));
 
     TestConsole console(services);

@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "files/IniFile.h"
 #include "files/ParamFile.h"
+#include "protocol/ParamText.h"
 #include "support/QtPrinters.h"
 
 #include <QJsonArray>
@@ -76,10 +77,10 @@ TEST_F(CtlFlow, ReadWritesAFileThatTheWindowsLoadAsTheSameStore) {
     const QJsonArray parameters = ports[0].toObject()[u"parameters"_s].toArray();
     EXPECT_EQ(parameters.size(), 37);
     SharedState loaded;
-    LoadStoreFromDocument(ReadIniFile(file).document, loaded);
+    LoadStoreFromDocument(ReadIniFile(file).document, loaded.Params);
     for (const QJsonValue& parameter : parameters) {
         const QJsonObject p = parameter.toObject();
-        EXPECT_EQ(loaded.ParamStore[p[u"slot"_s].toInt()], p[u"value"_s].toString())
+        EXPECT_EQ(ParamText(loaded.Params, p[u"slot"_s].toInt()), p[u"value"_s].toString())
             << p[u"id"_s].toString().toStdString();
     }
     EXPECT_TRUE(WrittenIds(*module).isEmpty());
@@ -91,7 +92,7 @@ TEST_F(CtlFlow, WriteSendsOnlyTheDifferencesAndDryRunSendsNothing) {
     ASSERT_EQ(Run(QStringList{u"read"_s, u"--port"_s, u"COM22"_s, u"-o"_s, file} + line).exitCode,
               0);
     SharedState wanted;
-    LoadStoreFromDocument(ReadIniFile(file).document, wanted);
+    LoadStoreFromDocument(ReadIniFile(file).document, wanted.Params);
     ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
                     document.SetValue(u"MV47"_s, u"23"_s, u"45"_s);  // heartbeat
                     document.SetValue(u"MV47"_s, u"37"_s, u"321"_s); // passive address

@@ -14,6 +14,7 @@
 #include "main/ToolWiring.h"
 #include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
+#include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
 
@@ -87,7 +88,7 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM91 9600,N,8,1"_s);
-    EXPECT_EQ(tool.state.ParamStore[Slot::ModuleVersion], u"MV4701"_s);
+    EXPECT_EQ(ParamText(tool.state.Params, Slot::ModuleVersion), u"MV4701"_s);
     EXPECT_EQ(OverviewText(tool.window, 2), u"MV4701"_s);
     EXPECT_EQ(OverviewText(tool.window, 15), u"9600"_s);
     EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
@@ -103,8 +104,8 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
 
     // The page and the store forget the values, so only the module's answers can bring them back.
     tool.prompts.Clear();
-    tool.state.ParamStore[Slot::ApplicationMode].clear();
-    tool.state.ParamStore[Slot::TargetAddress].clear();
+    ReadParamText(tool.state.Params, Slot::ApplicationMode, {});
+    ReadParamText(tool.state.Params, Slot::TargetAddress, {});
     Choose(*page, u"Combo1"_s, u"GPRS透明回传"_s);
     Click(*page, u"Command2"_s);
     ASSERT_TRUE(tool.WaitForBox());

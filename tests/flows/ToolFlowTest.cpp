@@ -5,6 +5,7 @@
 #include "model/ModuleParameters.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <QCoreApplication>
 #include <QMdiSubWindow>
@@ -220,7 +221,7 @@ TEST(ToolFlow, SetAllWritesEveryItemThenTheConsoleRemindsOnceAndExchangesData) {
     EXPECT_EQ(rig.port.Written().size(), 33) << "every item answered at its first send";
     EXPECT_EQ(rig.module.Value(u"000F09"), QByteArray::fromHex("01"));
     EXPECT_EQ(rig.module.Value(u"000E00"), QByteArray::fromHex("0006")) << "the line is kept";
-    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], u"开启"_s);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::BalanceEnquiry), u"开启"_s);
 
     rig.module.SetDataMode(true);
     Trigger(rig.window, u"sTest"_s);

@@ -1,5 +1,6 @@
 // Feeds arbitrary received bytes to the response parser under every task code.
 #include "core/StoreSlots.h"
+#include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "protocol/ValueCodec.h"
 
@@ -20,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SharedState state;
     state.LinkTask = Tasks[data[0] % std::size(Tasks)];
     // Slots the server-type rule reads, so a main-domain answer can reach every branch.
-    state.ParamStore[Slot::MainServerIp] = QStringLiteral("0.0.0.0");
-    state.ParamStore[Slot::MainServerPort] = QStringLiteral("10000");
+    ReadParamText(state.Params, Slot::MainServerIp, QStringLiteral("0.0.0.0"));
+    ReadParamText(state.Params, Slot::MainServerPort, QStringLiteral("10000"));
 
     ResponseParser parser(state);
     int answers = 0;

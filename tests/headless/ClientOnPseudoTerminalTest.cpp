@@ -5,6 +5,7 @@
 #include "link/ModuleClient.h"
 #include "platform/AddressedPort.h"
 #include "platform/QtTimer.h"
+#include "protocol/ParamText.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 
@@ -63,15 +64,15 @@ TEST(ModuleClientOnSimulator, DetectsReadsEverythingAndWritesAList) {
 
     real.client.ReadAll();
     ASSERT_TRUE(real.Await(Job::Read)) << real.prompts.Messages().join(u' ').toStdString();
-    EXPECT_EQ(real.client.State().ParamStore[Slot::ModuleVersion], u"MV4701"_s);
-    EXPECT_EQ(real.client.State().ParamStore[Slot::SerialSetting], u"004800N,8,1"_s);
+    EXPECT_EQ(ParamText(real.client.State().Params, Slot::ModuleVersion), u"MV4701"_s);
+    EXPECT_EQ(ParamText(real.client.State().Params, Slot::SerialSetting), u"004800N,8,1"_s);
 
     real.client.Write({{u"00080E"_s, u"90"_s, Slot::HeartbeatTime, u"90"_s}});
     ASSERT_TRUE(real.Await(Job::Write));
-    real.client.State().ParamStore[Slot::HeartbeatTime].clear();
+    ReadParamText(real.client.State().Params, Slot::HeartbeatTime, {});
     real.client.ReadAll();
     ASSERT_TRUE(real.Await(Job::Read));
-    EXPECT_EQ(real.client.State().ParamStore[Slot::HeartbeatTime], u"90"_s);
+    EXPECT_EQ(ParamText(real.client.State().Params, Slot::HeartbeatTime), u"90"_s);
     EXPECT_TRUE(real.prompts.shown.empty());
 }
 

@@ -6,6 +6,7 @@
 #include "link/LinkLists.h"
 #include "link/LinkTexts.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
 #include "support/SentFrames.h"
@@ -96,13 +97,13 @@ TEST(ModuleClient, FindsTheModuleOnItsLineReadsEverythingAndWritesAList) {
     EXPECT_EQ(rig.outcomes, QStringList{u"finished Read %1"_s.arg(reads.back().at + 5 + 100 + 10)});
     EXPECT_EQ(rig.progress.size(), StartupReadCount);
     EXPECT_EQ(rig.progress.last(), StartupReadCount);
-    EXPECT_EQ(rig.client.State().ParamStore[Slot::ModuleVersion], u"MV4701"_s);
+    EXPECT_EQ(ParamText(rig.client.State().Params, Slot::ModuleVersion), u"MV4701"_s);
     EXPECT_TRUE(rig.prompts.shown.empty());
 
     rig.outcomes.clear();
     rig.client.Write({{u"00080E"_s, u"90"_s, Slot::HeartbeatTime, u"90"_s},
                       {u"000E02"_s, u"12"_s, Slot::PassiveAddress, u"12"_s}});
-    EXPECT_EQ(rig.client.State().ParamStore[Slot::HeartbeatTime], u"90"_s);
+    EXPECT_EQ(ParamText(rig.client.State().Params, Slot::HeartbeatTime), u"90"_s);
     const auto writes = rig.Run(2000);
     EXPECT_EQ(Ids(writes), QStringList({u"00080E"_s, u"000E02"_s}));
     EXPECT_EQ(Gaps(writes), QList<qint64>{5 + 100 + 10});
@@ -110,12 +111,12 @@ TEST(ModuleClient, FindsTheModuleOnItsLineReadsEverythingAndWritesAList) {
     EXPECT_TRUE(rig.outcomes[0].startsWith(u"finished Write"_s));
 
     // Read back from the module, the values come as written.
-    rig.client.State().ParamStore[Slot::HeartbeatTime].clear();
-    rig.client.State().ParamStore[Slot::PassiveAddress].clear();
+    ReadParamText(rig.client.State().Params, Slot::HeartbeatTime, {});
+    ReadParamText(rig.client.State().Params, Slot::PassiveAddress, {});
     rig.client.ReadAll();
     rig.clock.Advance(10'000);
-    EXPECT_EQ(rig.client.State().ParamStore[Slot::HeartbeatTime], u"90"_s);
-    EXPECT_EQ(rig.client.State().ParamStore[Slot::PassiveAddress], u"12"_s);
+    EXPECT_EQ(ParamText(rig.client.State().Params, Slot::HeartbeatTime), u"90"_s);
+    EXPECT_EQ(ParamText(rig.client.State().Params, Slot::PassiveAddress), u"12"_s);
 }
 
 TEST(ModuleClient, AnUnansweredItemIsTriedFourTimesAsInTheWindows) {

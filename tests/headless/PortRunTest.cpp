@@ -80,8 +80,8 @@ TEST(PortRun, WriteDetectsReadsComparesWritesTheDifferencesAndVerifiesThem) {
     EXPECT_EQ(rig.steps,
               (QStringList{texts.detecting, texts.reading, texts.writing, texts.verifying}));
     ASSERT_EQ(outcome.differences.size(), 2);
-    EXPECT_EQ(outcome.store.ParamStore[Slot::HeartbeatTime], u"45"_s) << "as read back";
-    EXPECT_EQ(outcome.store.ParamStore[Slot::PassiveAddress], u"321"_s);
+    EXPECT_EQ(outcome.store[Slot::HeartbeatTime], u"45"_s) << "as read back";
+    EXPECT_EQ(outcome.store[Slot::PassiveAddress], u"321"_s);
     EXPECT_EQ(outcome.lines, QStringList{texts.written.arg(2)});
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
 }

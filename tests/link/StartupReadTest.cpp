@@ -6,6 +6,7 @@
 #include "linkui/ConnectDialog.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -26,7 +27,8 @@ const QString Old = QStringLiteral("old");
 class StartupReadTest : public testing::Test {
 protected:
     StartupReadTest() {
-        rig.state.ParamStore.fill(Old);
+        for (int slot = 0; slot < TableSize; ++slot)
+            ReadParamText(rig.state.Params, slot, Old);
         dialog.Hooks().onDetected = [this] { read.StartAfterDetection(); };
         auto note = [this](const char* what) {
             return
@@ -95,7 +97,7 @@ TEST_F(StartupReadTest, ReadsAll37IdentifiersInOrderTenMsAfterEachAnswer) {
     EXPECT_EQ(rig.panels.PanelText(1), QStringLiteral(u"已连接 COM3 9600,N,8,1"));
     EXPECT_FALSE(test::LinkProbe::Timer2(read).IsArmed());
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
-    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
+    EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
 }
 
 TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
@@ -116,11 +118,11 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
               QStringList{QStringLiteral(u"查询失败！\n未应答：") + ParamNameOf("000451")});
     EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
     EXPECT_EQ(events.last(), QStringLiteral("%1 hideWaitBox").arg(thirdSends.last() + WatchdogMs));
-    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
-    EXPECT_NE(rig.state.ParamStore[Slot::SmsFlag50], Old);
+    EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
+    EXPECT_NE(ParamText(rig.state.Params, Slot::SmsFlag50), Old);
     for (int slot = 0; slot < TableSize; ++slot) {
         if (slot != Slot::ModuleVersion && slot != Slot::SmsFlag50 && slot != Slot::PowerSaving) {
-            EXPECT_EQ(rig.state.ParamStore[slot], Old) << slot;
+            EXPECT_EQ(ParamText(rig.state.Params, slot), Old) << slot;
         }
     }
 }
@@ -148,7 +150,7 @@ TEST_F(StartupReadTest, LateAnswerAfterTheEndOnlyUpdatesTheStore) {
     rig.clock.Advance(60'000);
     const int sent = rig.port.writes.size();
     events.clear();
-    rig.state.ParamStore[Slot::ModuleVersion] = Old;
+    ReadParamText(rig.state.Params, Slot::ModuleVersion, Old);
 
     rig.line.Write(MakeReadCommand(QStringLiteral("000000")).Bytes()); // one more answer comes in
     rig.clock.Advance(1000);
@@ -156,7 +158,7 @@ TEST_F(StartupReadTest, LateAnswerAfterTheEndOnlyUpdatesTheStore) {
     EXPECT_EQ(rig.port.writes.size(), sent);
     EXPECT_TRUE(events.isEmpty());
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
-    EXPECT_NE(rig.state.ParamStore[Slot::ModuleVersion], Old);
+    EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "main/AboutBox.h"
 #include "main/OverviewPage.h"
 #include "main/WaitBox.h"
+#include "protocol/ParamText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -50,9 +51,9 @@ TEST(LinkWiring, ConnectingReadsEveryParameterBehindTheWaitBoxAndEndsOnTheOvervi
     EXPECT_FALSE(rig.window.CurrentWaitBox()->isVisible());
     EXPECT_EQ(rig.window.PanelText(1), u"已连接 COM1 9600,N,8,1"_s);
     EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47"_s);
-    EXPECT_FALSE(rig.state.ParamStore[Slot::ModuleVersion].isEmpty());
+    EXPECT_FALSE(ParamText(rig.state.Params, Slot::ModuleVersion).isEmpty());
     EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text2"_s)->text(),
-              rig.state.ParamStore[Slot::ModuleVersion]);
+              ParamText(rig.state.Params, Slot::ModuleVersion));
     EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text15"_s)->text(), u"9600"_s);
 }
 
@@ -115,13 +116,13 @@ TEST(LinkWiring, StoppingTheStartupReadShowsWhatWasReadAndSaysItIsIncomplete) {
     EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47（未读完）"_s);
     EXPECT_FALSE(rig.window.Children().SubWindowOf(ChildName::Overview)->isHidden());
     EXPECT_EQ(rig.window.Overview()->findChild<QLineEdit*>(u"Text2"_s)->text(),
-              rig.state.ParamStore[Slot::ModuleVersion]);
-    EXPECT_FALSE(rig.state.ParamStore[Slot::ModuleVersion].isEmpty());
+              ParamText(rig.state.Params, Slot::ModuleVersion));
+    EXPECT_FALSE(ParamText(rig.state.Params, Slot::ModuleVersion).isEmpty());
 }
 
 TEST(LinkWiring, FactoryResetIsFollowedByAFreshReadOfEveryParameter) {
     ReadRig rig;
-    rig.state.ParamStore[Slot::HeartbeatTime] = u"stale"_s;
+    ReadParamText(rig.state.Params, Slot::HeartbeatTime, u"stale"_s);
     rig.prompts.questionAnswers = {true};
     rig.window.FactoryReset();
     rig.clock.Advance(200); // the module confirms
@@ -133,8 +134,8 @@ TEST(LinkWiring, FactoryResetIsFollowedByAFreshReadOfEveryParameter) {
     EXPECT_EQ(rig.port.Written().size(), 1 + StartupReadCount);
     EXPECT_FALSE(rig.window.CurrentWaitBox()->isVisible());
     EXPECT_EQ(rig.prompts.Messages(), QStringList());
-    EXPECT_NE(rig.state.ParamStore[Slot::HeartbeatTime], u"stale"_s);
-    EXPECT_EQ(rig.OverviewBox(2), rig.state.ParamStore[Slot::ModuleVersion]);
+    EXPECT_NE(ParamText(rig.state.Params, Slot::HeartbeatTime), u"stale"_s);
+    EXPECT_EQ(rig.OverviewBox(2), ParamText(rig.state.Params, Slot::ModuleVersion));
 }
 
 TEST(LinkWiring, AnswersAfterTheReadEndedShowNothingAndSendNothing) {

@@ -5,6 +5,7 @@
 #include "main/MakerInfo.h"
 #include "main/OverviewPage.h"
 #include "main/PageScroller.h"
+#include "protocol/ParamText.h"
 
 #include <QLineEdit>
 #include <QMdiArea>
@@ -218,14 +219,14 @@ TEST(MainWindow, CloseAsksAndCancelKeepsRunning) {
 
 TEST(MainWindow, OverviewOpenedTwiceIsTheSameWindowRefreshedAndCloseOnlyHidesIt) {
     MainRig rig;
-    rig.state.ParamStore[Slot::ModuleVersion] = u"V1"_s;
+    ReadParamText(rig.state.Params, Slot::ModuleVersion, u"V1"_s);
     rig.Trigger(u"sParSur"_s);
     auto* overview = rig.window.Overview();
     ASSERT_NE(overview, nullptr);
     auto* version = overview->findChild<QLineEdit*>(u"Text2"_s);
     EXPECT_EQ(version->text(), u"V1"_s);
 
-    rig.state.ParamStore[Slot::ModuleVersion] = u"V2"_s;
+    ReadParamText(rig.state.Params, Slot::ModuleVersion, u"V2"_s);
     rig.Trigger(u"sParSur"_s); // already in front: still refreshed
     EXPECT_EQ(version->text(), u"V2"_s);
 
@@ -235,7 +236,7 @@ TEST(MainWindow, OverviewOpenedTwiceIsTheSameWindowRefreshedAndCloseOnlyHidesIt)
     ASSERT_NE(rig.window.Children().Find(ChildName::Overview), nullptr);
     EXPECT_TRUE(frame->isHidden());
 
-    rig.state.ParamStore[Slot::ModuleVersion] = u"V3"_s;
+    ReadParamText(rig.state.Params, Slot::ModuleVersion, u"V3"_s);
     rig.Trigger(u"Toolbar2Button1"_s);
     EXPECT_EQ(rig.window.Overview(), overview);
     EXPECT_FALSE(frame->isHidden());

@@ -2,6 +2,7 @@
 #include "MainRig.h"
 #include "core/StoreSlots.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -44,7 +45,7 @@ struct OverviewRig : ServicesRig {
     }
     void Store(const std::map<int, QString>& texts) {
         for (const auto& [slot, text] : texts)
-            state.ParamStore[slot] = text;
+            ReadParamText(state.Params, slot, text);
     }
 };
 

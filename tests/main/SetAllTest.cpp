@@ -12,6 +12,7 @@
 #include "pages/SmsChannelPage.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 #include "support/SentFrames.h"
 #include "support/WriteListing.h"
 
@@ -107,7 +108,7 @@ struct SetAllRig : ServicesRig {
     SetAllRig() {
         state.LinkTask = TaskCode::Connected;
         for (const StoredItem& item : Stored)
-            state.ParamStore[item.slot] = QString::fromUtf16(item.text);
+            ReadParamText(state.Params, item.slot, QString::fromUtf16(item.text));
     }
     ~SetAllRig() { delete waitBox; }
 
@@ -188,7 +189,7 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     EXPECT_EQ(log.front().at, SetAll::Timing.sender.count());
     for (int i = 0; i < ItemTotal; ++i) {
         SCOPED_TRACE(Stored[i].id);
-        EXPECT_EQ(rig.state.ParamStore[Stored[i].slot], QString::fromUtf16(Stored[i].text));
+        EXPECT_EQ(ParamText(rig.state.Params, Stored[i].slot), QString::fromUtf16(Stored[i].text));
         EXPECT_EQ(rig.state.WriteValues[i], QString::fromUtf16(Stored[i].text));
         EXPECT_EQ(quint8(log[i].frame[CommandByte]), WriteCode);
         EXPECT_EQ(ValueBytesOf(log[i].frame), QLatin1String(Stored[i].valueBytes));
@@ -253,13 +254,13 @@ class SetAllRedControl : public ::testing::TestWithParam<RedCase> {};
 TEST_P(SetAllRedControl, IsTakenIntoTheStoreAndWritten) {
     const RedCase& c = GetParam();
     SetAllRig rig; // port closed: the list is built all the same
-    rig.state.ParamStore[c.slot] = QString::fromUtf16(c.before);
+    ReadParamText(rig.state.Params, c.slot, QString::fromUtf16(c.before));
     SettingsPage* page = rig.Page(QLatin1String(c.form));
     c.edit(*page);
 
     rig.setAll.Run();
 
-    EXPECT_EQ(rig.state.ParamStore[c.slot], QString::fromUtf16(c.after));
+    EXPECT_EQ(ParamText(rig.state.Params, c.slot), QString::fromUtf16(c.after));
     const auto entry = rig.ListEntry(c.id);
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->first, QString::fromUtf16(c.after));
@@ -327,8 +328,8 @@ TEST(SetAll, PublicServer1AndPassiveModeReachTheModule) {
     rig.setAll.Run();
     rig.Run(6000);
 
-    EXPECT_EQ(rig.state.ParamStore[Slot::ServerType], QStringLiteral(u"MV47服务器"));
-    EXPECT_EQ(rig.state.ParamStore[Slot::PassiveMode], OnText);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::ServerType), QStringLiteral(u"MV47服务器"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::PassiveMode), OnText);
     EXPECT_EQ(rig.module.Value(u"000813"), QByteArray(1, '\x00'));
     EXPECT_EQ(rig.module.Value(u"000E01"), QByteArray(1, '\x01'));
     EXPECT_TRUE(rig.prompts.shown.empty());
@@ -344,14 +345,14 @@ TEST(SetAll, GroupNumberOutOfRangeIsToldAndTakenAsZero) {
         QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!"),
                      OfflineNotice}));
     EXPECT_EQ(form11->findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("0"));
-    EXPECT_EQ(rig.state.ParamStore[Slot::GroupNumber], QStringLiteral("00000000"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::GroupNumber), QStringLiteral("00000000"));
     EXPECT_TRUE(rig.RedControls().isEmpty());
 }
 
 TEST(SetAll, WithThePortClosedOnlyTheStoreTheFileAndTheColoursChange) {
     SetAllRig rig;
     // The serial channel page keeps its initial 9600 and N,8,1: they are not taken unless red.
-    rig.state.ParamStore[Slot::SerialSetting] = QStringLiteral("115200E,8,1");
+    ReadParamText(rig.state.Params, Slot::SerialSetting, QStringLiteral("115200E,8,1"));
     Click("Check1")(*rig.Page(QStringLiteral("Form9")));
     Type("Text4", "5")(*rig.Page(QStringLiteral("Form8")));
     ASSERT_EQ(rig.RedControls().size(), 2);
@@ -363,9 +364,9 @@ TEST(SetAll, WithThePortClosedOnlyTheStoreTheFileAndTheColoursChange) {
     EXPECT_EQ(rig.prompts.Messages(), QStringList{OfflineNotice});
     EXPECT_EQ(rig.waitBoxShows, 0);
     EXPECT_EQ(rig.saves, 1);
-    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], OnText);
-    EXPECT_EQ(rig.state.ParamStore[Slot::TargetAddress], QStringLiteral("5"));
-    EXPECT_EQ(rig.state.ParamStore[Slot::SerialSetting], QStringLiteral("115200E,8,1"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::BalanceEnquiry), OnText);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::TargetAddress), QStringLiteral("5"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::SerialSetting), QStringLiteral("115200E,8,1"));
     EXPECT_EQ(rig.ListEntry("000E00")->first, QStringLiteral("115200E,8,1"));
     EXPECT_EQ(rig.pages.size(), 5u);
     EXPECT_TRUE(rig.RedControls().isEmpty());
@@ -435,7 +436,7 @@ TEST(SetAll, StopFromTheWaitBoxEndsTheWriteAtOnceWithoutAFailure) {
 TEST(SetAll, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
     SetAllRig rig;
     ASSERT_TRUE(rig.OpenPort());
-    rig.state.ParamStore[Slot::MainDomain] = QString(89, QLatin1Char('a'));
+    ReadParamText(rig.state.Params, Slot::MainDomain, QString(89, QLatin1Char('a')));
     rig.setAll.Run();
     const auto log = rig.Run(5000);
     EXPECT_EQ(Ids(log), StoredIds(7));

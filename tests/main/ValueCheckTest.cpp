@@ -11,6 +11,7 @@
 #include "pages/SerialChannelPage.h"
 #include "pages/SmsChannelPage.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 #include "support/SentFrames.h"
 #include "support/WidgetLookup.h"
 #include "support/WriteListing.h"
@@ -75,7 +76,7 @@ struct CheckRig : ServicesRig {
     CheckRig() {
         state.LinkTask = TaskCode::Connected;
         for (const auto& [slot, text] : ReadStore)
-            state.ParamStore[size_t(slot)] = QString::fromUtf16(text);
+            ReadParamText(state.Params, slot, QString::fromUtf16(text));
         EXPECT_TRUE(OpenPort());
     }
     SetAllHooks PageHooks() {
@@ -221,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
 void LoseTheReadFromTheIdentityOn(SharedState& state) {
     for (const ParamSpec& param : ParamTable()) {
         if (param.startupRead >= 20 && param.slot != Slot::MainDomain)
-            state.ParamStore[size_t(param.slot)].clear();
+            ReadParamText(state.Params, param.slot, {});
     }
 }
 
@@ -243,7 +244,7 @@ TEST(IncompleteRead, PageSetSendsNothingAndNamesTheUnreadFields) {
 TEST(IncompleteRead, SetAllSendsNothingAndNamesEveryUnreadParameter) {
     CheckRig rig;
     LoseTheReadFromTheIdentityOn(rig.state);
-    const TextTable before = rig.state.ParamStore;
+    const TextTable before = ParamTexts(rig.state.Params);
     rig.setAll.Run();
     EXPECT_TRUE(rig.Run(20000).empty());
     EXPECT_EQ(rig.prompts.Messages(),
@@ -252,15 +253,15 @@ TEST(IncompleteRead, SetAllSendsNothingAndNamesEveryUnreadParameter) {
                    u"串口地址模式"_s, u"目标地址"_s, u"开始位置"_s, u"地址长度"_s, u"组内最大数"_s,
                    u"地址类型"_s, u"默认手机号"_s, u"话费查询"_s, u"远程参数短信修改"_s,
                    u"远程参数GPRS修改"_s, u"回测测试"_s})});
-    EXPECT_EQ(rig.state.ParamStore, before);
+    EXPECT_EQ(ParamTexts(rig.state.Params), before);
     EXPECT_NE(rig.state.LinkTask, TaskCode::SetAllWrite);
 }
 
 TEST(HiddenRows, ShowTheStoredValuesOnceTheirChoiceShowsThem) {
     CheckRig rig;
-    rig.state.ParamStore[Slot::PassiveMode] = OffText;
-    rig.state.ParamStore[Slot::SmsSecurity] = OffText;
-    rig.state.ParamStore[Slot::ServerType] = QStringLiteral(u"岚蔚");
+    ReadParamText(rig.state.Params, Slot::PassiveMode, OffText);
+    ReadParamText(rig.state.Params, Slot::SmsSecurity, OffText);
+    ReadParamText(rig.state.Params, Slot::ServerType, QStringLiteral(u"岚蔚"));
 
     SettingsPage* serial = rig.FilledPage("Form10");
     EXPECT_FALSE(Shown(serial, "Text1"));

@@ -1,6 +1,7 @@
 #include "WizardRig.h"
 #include "core/StoreSlots.h"
 #include "pages/PageWidgets.h"
+#include "protocol/ParamText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,7 +23,8 @@ protected:
     WizardModePage* form6 = rig.wizard.Form6();
     WizardServerPage* form7 = rig.wizard.Form7();
 
-    TextTable& Store() { return rig.state.ParamStore; }
+    void Put(int slot, const QString& text) { ReadParamText(rig.state.Params, slot, text); }
+    QString Stored(int slot) const { return ParamText(rig.state.Params, slot); }
     void ChooseMode(const QString& mode) { ASSERT_TRUE(SelectEntry(List(form6, "Combo1"), mode)); }
 };
 
@@ -54,9 +56,9 @@ TEST_F(WizardWindowsTest, WindowsCarryTheirCaptionsInTitleAndFrame) {
 }
 
 TEST_F(WizardWindowsTest, NavigationFillsFromTheStoreGoingForwardAndKeepsEntriesGoingBack) {
-    Store()[Slot::ApplicationMode] = QStringLiteral(u"GPRS透明回传");
-    Store()[Slot::TargetAddress] = QStringLiteral("100");
-    Store()[Slot::IdentityAddress] = QStringLiteral("7");
+    Put(Slot::ApplicationMode, QStringLiteral(u"GPRS透明回传"));
+    Put(Slot::TargetAddress, QStringLiteral("100"));
+    Put(Slot::IdentityAddress, QStringLiteral("7"));
 
     rig.wizard.Start();
     EXPECT_EQ(rig.LastShown(), form5);
@@ -96,17 +98,17 @@ TEST_F(WizardWindowsTest, EmptyStoreOpensWithNoModeAndNextSaysSo) {
 }
 
 TEST_F(WizardWindowsTest, StoredTextsThatNameNoEntryLeaveTheListsAlone) {
-    Store()[Slot::ApplicationMode] = QStringLiteral(u"未知模式");
-    Store()[Slot::AddressType] = QStringLiteral("XYZ");
+    Put(Slot::ApplicationMode, QStringLiteral(u"未知模式"));
+    Put(Slot::AddressType, QStringLiteral("XYZ"));
     form6->ShowData();
     EXPECT_EQ(List(form6, "Combo1")->currentIndex(), -1);
     EXPECT_EQ(List(form6, "Combo2")->currentIndex(), -1);
 
-    Store()[Slot::ApplicationMode] = QStringLiteral(u"GPRS透明智能2");
-    Store()[Slot::AddressType] = QStringLiteral("BCD");
+    Put(Slot::ApplicationMode, QStringLiteral(u"GPRS透明智能2"));
+    Put(Slot::AddressType, QStringLiteral("BCD"));
     form6->ShowData();
-    Store()[Slot::ApplicationMode].clear();
-    Store()[Slot::AddressType].clear();
+    Put(Slot::ApplicationMode, {});
+    Put(Slot::AddressType, {});
     form6->ShowData();
     EXPECT_EQ(List(form6, "Combo1")->currentText(), QStringLiteral(u"GPRS透明智能2"));
     EXPECT_EQ(List(form6, "Combo2")->currentText(), QStringLiteral("BCD"));
@@ -134,18 +136,18 @@ TEST_F(WizardWindowsTest, EachModeShowsOnlyItsGroup) {
 
 TEST_F(WizardWindowsTest, ServerChoiceFollowsTheStoreAndShowsTheAddressRowsOnlyForTheOwnServer) {
     const char* rows[] = {"Text2", "Text3", "Text4", "Label4", "Label5", "Label6"};
-    Store()[Slot::ServerType] = QStringLiteral(u"MV47服务器"); // public server 1: no own choice
-    Store()[Slot::MainServerIp] = QStringLiteral("0.0.0.0");
-    Store()[Slot::MainServerPort] = QStringLiteral("10000");
-    Store()[Slot::MainDomain] = QStringLiteral("host.example");
+    Put(Slot::ServerType, QStringLiteral(u"MV47服务器")); // public server 1: no own choice
+    Put(Slot::MainServerIp, QStringLiteral("0.0.0.0"));
+    Put(Slot::MainServerPort, QStringLiteral("10000"));
+    Put(Slot::MainDomain, QStringLiteral("host.example"));
     form7->ShowData();
     EXPECT_TRUE(Find<QRadioButton>(form7, "Option1")->isChecked());
     EXPECT_EQ(Edit(form7, "Text3")->text(), QStringLiteral("10000"));
     for (const char* row : rows)
         EXPECT_TRUE(Shown(form7, row)) << row;
 
-    Store()[Slot::ServerType] = QStringLiteral(u"岚蔚");
-    Store()[Slot::MainServerIp] = QStringLiteral("1.1.1.1");
+    Put(Slot::ServerType, QStringLiteral(u"岚蔚"));
+    Put(Slot::MainServerIp, QStringLiteral("1.1.1.1"));
     form7->ShowData();
     EXPECT_TRUE(Find<QRadioButton>(form7, "Option2")->isChecked());
     EXPECT_EQ(Edit(form7, "Text2")->text(), QStringLiteral("0.0.0.0")) << "rows keep their text";
@@ -288,11 +290,11 @@ TEST_P(ServerChecksTest, FinishChecksIdentityAndOwnServer) {
         // Port closed: the values stay on this machine, and the user is told so.
         EXPECT_EQ(rig.prompts.Messages(),
                   QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！")}));
-        EXPECT_EQ(Store()[Slot::IdentityAddress], QLatin1String(c.identity));
+        EXPECT_EQ(Stored(Slot::IdentityAddress), QLatin1String(c.identity));
     } else {
         EXPECT_EQ(rig.prompts.Messages(), QStringList({message}));
         EXPECT_EQ(rig.state.ItemCount, 0);
-        EXPECT_TRUE(Store()[Slot::ApplicationMode].isEmpty());
+        EXPECT_TRUE(Stored(Slot::ApplicationMode).isEmpty());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "WizardRig.h"
 #include "core/StoreSlots.h"
 #include "pages/PageWidgets.h"
+#include "protocol/ParamText.h"
 #include "support/RecordingJob.h"
 
 #include <QRadioButton>
@@ -140,8 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ListCase>& info) { return std::string(info.param.name); });
 
 TEST_F(WizardWriteTest, StoreTakesTheWrittenValuesAndLeavesTheOthers) {
-    TextTable& store = rig.state.ParamStore;
-    store[Slot::TargetAddress] = QStringLiteral("777");
+    ReadParamText(rig.state.Params, Slot::TargetAddress, QStringLiteral("777"));
     Enter(SmartWithOwnServer());
     Finish();
     const std::pair<int, QString> expected[] = {
@@ -158,13 +158,13 @@ TEST_F(WizardWriteTest, StoreTakesTheWrittenValuesAndLeavesTheOthers) {
         {Slot::TargetAddress, QStringLiteral("777")},
     };
     for (const auto& [slot, text] : expected)
-        EXPECT_EQ(store[slot], text) << "slot " << slot;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
 
-    store[Slot::MainServerIp] = QStringLiteral("9.9.9.9");
+    ReadParamText(rig.state.Params, Slot::MainServerIp, QStringLiteral("9.9.9.9"));
     Enter(FixedWithMakerServer());
     Finish();
-    EXPECT_EQ(store[Slot::ServerType], QStringLiteral(u"岚蔚"));
-    EXPECT_EQ(store[Slot::MainServerIp], QStringLiteral("9.9.9.9"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::ServerType), QStringLiteral(u"岚蔚"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::MainServerIp), QStringLiteral("9.9.9.9"));
 }
 
 TEST_F(WizardWriteTest, WithThePortClosedOnlyTheStoreAndTheFileTakeTheValues) {
@@ -194,7 +194,7 @@ TEST_F(WizardWriteTest, FaultyModeEntriesAtFinishTakeNothing) {
     rig.Run(2000);
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"所填写数据出错了！")}));
     EXPECT_EQ(rig.state.ItemCount, 0);
-    EXPECT_TRUE(rig.state.ParamStore[Slot::ApplicationMode].isEmpty());
+    EXPECT_TRUE(ParamText(rig.state.Params, Slot::ApplicationMode).isEmpty());
     EXPECT_EQ(rig.saves, 0);
     EXPECT_TRUE(rig.port.Written().isEmpty());
 }
@@ -317,8 +317,9 @@ TEST_F(WizardWriteTest, InvalidMainAddressIsRefusedBeforeAnythingIsSent) {
         EXPECT_EQ(rig.prompts.Messages(),
                   QStringList({QStringLiteral(u"警告，输入的IP地址非法，退出设置地址！")}));
         EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
-        EXPECT_TRUE(rig.state.ParamStore[Slot::MainServerIp].isEmpty()) << "nothing is taken";
-        EXPECT_TRUE(rig.state.ParamStore[Slot::MainDomain].isEmpty());
+        EXPECT_TRUE(ParamText(rig.state.Params, Slot::MainServerIp).isEmpty())
+            << "nothing is taken";
+        EXPECT_TRUE(ParamText(rig.state.Params, Slot::MainDomain).isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "protocol/ParamText.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ class AddressModeWrite : public AddressModePageTest,
 TEST_P(AddressModeWrite, BuildsTheListAndStoresTheShownFields) {
     const AddressWriteCase& c = GetParam();
     for (int slot = Slot::ApplicationMode; slot <= Slot::DefaultPhone; ++slot)
-        rig.state.ParamStore[slot] = QStringLiteral("old");
+        ReadParamText(rig.state.Params, slot, QStringLiteral("old"));
     Choose("Combo1", QString::fromUtf16(c.mode));
     Choose("Combo2", QLatin1String(c.type));
     Edit(page, "Text4")->setText(QStringLiteral("1000"));
@@ -119,7 +120,7 @@ TEST_P(AddressModeWrite, BuildsTheListAndStoresTheShownFields) {
     for (const auto& [slot, text] : c.stored)
         expected[slot] = text;
     for (const auto& [slot, text] : expected)
-        EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
     EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
     EXPECT_FALSE(IsMarked(List(page, "Combo1")));
     EXPECT_FALSE(IsMarked(Edit(page, "Text4")));
@@ -184,14 +185,13 @@ TEST_F(AddressModePageTest, QueryAsksForAllSevenWhateverTheMode) {
 }
 
 TEST_F(AddressModePageTest, FillShowsTheStoreAndItsModeFields) {
-    TextTable& store = rig.state.ParamStore;
-    store[Slot::ApplicationMode] = QStringLiteral(u"短信透明传输");
-    store[Slot::AddressType] = QStringLiteral("BCD");
-    store[Slot::TargetAddress] = QStringLiteral("1000");
-    store[Slot::StartPosition] = QStringLiteral("3");
-    store[Slot::AddressLength] = QStringLiteral("2");
-    store[Slot::GroupMaximum] = QStringLiteral("4");
-    store[Slot::DefaultPhone] = QStringLiteral("13912345678");
+    ReadParamText(rig.state.Params, Slot::ApplicationMode, QStringLiteral(u"短信透明传输"));
+    ReadParamText(rig.state.Params, Slot::AddressType, QStringLiteral("BCD"));
+    ReadParamText(rig.state.Params, Slot::TargetAddress, QStringLiteral("1000"));
+    ReadParamText(rig.state.Params, Slot::StartPosition, QStringLiteral("3"));
+    ReadParamText(rig.state.Params, Slot::AddressLength, QStringLiteral("2"));
+    ReadParamText(rig.state.Params, Slot::GroupMaximum, QStringLiteral("4"));
+    ReadParamText(rig.state.Params, Slot::DefaultPhone, QStringLiteral("13912345678"));
 
     page.UpdataChange();
 
@@ -211,8 +211,8 @@ TEST_F(AddressModePageTest, FillShowsTheStoreAndItsModeFields) {
 TEST_F(AddressModePageTest, TextsNoListHoldsLeaveTheListsAsTheyWere) {
     Choose("Combo1", QStringLiteral(u"并存透明传输"));
     Choose("Combo2", QStringLiteral("ASC"));
-    rig.state.ParamStore[Slot::ApplicationMode] = QStringLiteral("unknown");
-    rig.state.ParamStore[Slot::AddressType] = QString();
+    ReadParamText(rig.state.Params, Slot::ApplicationMode, QStringLiteral("unknown"));
+    ReadParamText(rig.state.Params, Slot::AddressType, QString());
     page.UpdataChange();
     EXPECT_EQ(List(page, "Combo1")->currentText(), QStringLiteral(u"并存透明传输"));
     EXPECT_EQ(List(page, "Combo2")->currentText(), QStringLiteral("ASC"));

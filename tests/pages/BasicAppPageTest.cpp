@@ -2,6 +2,7 @@
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
+#include "protocol/ParamText.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ TEST_F(BasicAppPageTest, ShowsTheFourFunctionsAndTheDisabledPowerSaving) {
 
 TEST_F(BasicAppPageTest, FillChecksExactlyTheBoxesWhoseSlotIsOn) {
     Box("Check1")->setChecked(true); // an earlier state the fill must undo
-    rig.state.ParamStore[Slot::LoopbackTest] = OnText;
-    rig.state.ParamStore[Slot::RemoteSmsChange] = QStringLiteral("garbage");
+    ReadParamText(rig.state.Params, Slot::LoopbackTest, OnText);
+    ReadParamText(rig.state.Params, Slot::RemoteSmsChange, QStringLiteral("garbage"));
     page.UpdataChange();
     EXPECT_EQ(Checked(), std::vector<bool>({false, true, false, false}));
     for (const char* name : {"Check1", "Check2", "Check3", "Check4"})
@@ -53,7 +54,7 @@ TEST_F(BasicAppPageTest, SetWritesAllFourInQueryOrderAndStoresOnOffTexts) {
                                                            {"000F0C", "0", "00", 13},
                                                            {"000F0A", "1", "01", 13},
                                                            {"000F0B", "0", "00", 13}}));
-    const TextTable& store = rig.state.ParamStore;
+    const TextTable& store = ParamTexts(rig.state.Params);
     EXPECT_EQ(store[Slot::RemoteSmsChange], OnText);
     EXPECT_EQ(store[Slot::BalanceEnquiry], OffText);
     EXPECT_EQ(store[Slot::RemoteGprsChange], OffText);

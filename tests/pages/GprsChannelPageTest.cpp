@@ -4,6 +4,7 @@
 #include "pages/ChangeMark.h"
 #include "pages/GroupNumber.h"
 #include "pages/PageWidgets.h"
+#include "protocol/ParamText.h"
 #include "protocol/ValueCodec.h"
 
 #include <QGroupBox>
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, GprsServerChoiceView,
                          [](const auto& info) { return std::string(info.param.option); });
 
 TEST_F(GprsChannelPageTest, Frame2ShowsForPublicServer2AndOnlyOwnServerHidesIt) {
-    rig.state.ParamStore[Slot::ServerType] = QStringLiteral(u"岚蔚");
+    ReadParamText(rig.state.Params, Slot::ServerType, QStringLiteral(u"岚蔚"));
     rig.state.LinkTask = TaskCode::NoLink;
     page.UpdataChange();
     EXPECT_TRUE(Button(page, "Option2")->isChecked());
@@ -213,8 +214,8 @@ class GprsChannelWrite : public GprsChannelPageTest,
 TEST_P(GprsChannelWrite, WritesTheChoicesSettingsAndStoresWhatItOwns) {
     const GprsWriteCase& c = GetParam();
     for (int slot = Slot::NetworkMode; slot <= Slot::BackupDomain; ++slot)
-        rig.state.ParamStore[slot] = QStringLiteral("old");
-    rig.state.ParamStore[Slot::ServerType] = QStringLiteral("old");
+        ReadParamText(rig.state.Params, slot, QStringLiteral("old"));
+    ReadParamText(rig.state.Params, Slot::ServerType, QStringLiteral("old"));
     SetOwnFields();
     if (*c.option != '\0')
         Button(page, c.option)->click();
@@ -235,10 +236,10 @@ TEST_P(GprsChannelWrite, WritesTheChoicesSettingsAndStoresWhatItOwns) {
     const std::map<int, QString> own = {{29, "4660"}, {31, "0000012C"}, {23, "60"},
                                         {22, "3"},    {20, "4"},        {21, "30"}};
     for (const auto& [slot, text] : own)
-        EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
     for (int slot : {10, 11, 12, 13, 14, 15, 16, 17, 28}) {
         const auto stored = c.stored.find(slot);
-        EXPECT_EQ(rig.state.ParamStore[slot],
+        EXPECT_EQ(ParamText(rig.state.Params, slot),
                   stored == c.stored.end() ? QStringLiteral("old") : stored->second)
             << "slot " << slot;
     }
@@ -366,7 +367,7 @@ TEST_F(GprsChannelPageTest, GroupNumberAboveTheRangeIsToldAndWrittenAsZero) {
         QStringList({QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!"),
                      SavedLocallyOnly}));
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("0"));
-    EXPECT_EQ(rig.state.ParamStore[Slot::GroupNumber], QStringLiteral("00000000"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::GroupNumber), QStringLiteral("00000000"));
     EXPECT_EQ(WriteList(rig.state)[1], (SentItem{"000D03", "00000000", "00 00 00 00", 16}));
 }
 
@@ -388,16 +389,15 @@ TEST_P(GprsChannelFill, SelectsTheServerAndFillsWhatItShows) {
     for (const char* name : {"Text7", "Text6", "Text10", "Text9", "Text8", "Text11"})
         Edit(page, name)->setText(QStringLiteral("before"));
     Edit(page, "Text3")->setText(QStringLiteral("77"));
-    TextTable& store = rig.state.ParamStore;
-    store[Slot::ServerType] = QString::fromUtf16(c.serverType);
-    store[Slot::IdentityAddress] = QStringLiteral("4660");
-    store[Slot::InternalCode] = QStringLiteral("1");
-    store[Slot::GroupNumber] = QStringLiteral("0000012C");
-    store[Slot::HeartbeatTime] = QStringLiteral("60");
-    store[Slot::NetworkMode] = QStringLiteral("TCP");
-    store[Slot::ChannelMode] = QStringLiteral(u"主备通道");
-    store[Slot::MainServerIp] = QStringLiteral("10.0.0.1");
-    store[Slot::BackupDomain] = QStringLiteral("b.example.net");
+    ReadParamText(rig.state.Params, Slot::ServerType, QString::fromUtf16(c.serverType));
+    ReadParamText(rig.state.Params, Slot::IdentityAddress, QStringLiteral("4660"));
+    ReadParamText(rig.state.Params, Slot::InternalCode, QStringLiteral("1"));
+    ReadParamText(rig.state.Params, Slot::GroupNumber, QStringLiteral("0000012C"));
+    ReadParamText(rig.state.Params, Slot::HeartbeatTime, QStringLiteral("60"));
+    ReadParamText(rig.state.Params, Slot::NetworkMode, QStringLiteral("TCP"));
+    ReadParamText(rig.state.Params, Slot::ChannelMode, QStringLiteral(u"主备通道"));
+    ReadParamText(rig.state.Params, Slot::MainServerIp, QStringLiteral("10.0.0.1"));
+    ReadParamText(rig.state.Params, Slot::BackupDomain, QStringLiteral("b.example.net"));
 
     page.UpdataChange();
 
@@ -426,13 +426,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GprsChannelPageTest, EmptyOrMalformedGroupNumberSlot) {
-    rig.state.ParamStore[Slot::GroupNumber] = QString();
+    ReadParamText(rig.state.Params, Slot::GroupNumber, QString());
     Edit(page, "Text3")->setText(QStringLiteral("77"));
     page.UpdataChange();
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("0"));
 
     Edit(page, "Text3")->setText(QStringLiteral("77"));
-    rig.state.ParamStore[Slot::GroupNumber] = QStringLiteral("xyz");
+    ReadParamText(rig.state.Params, Slot::GroupNumber, QStringLiteral("xyz"));
     page.UpdataChange();
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("77"));
 }
@@ -451,7 +451,7 @@ TEST_F(GprsChannelPageTest, QueryReadsSixteenAndRecognisesPublicServer1) {
                                 "00080C", "000813", "000801", "000805", "000802", "000803",
                                 "000804", "000806", "000807", "000808"}));
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"参数读取完成！")}));
-    EXPECT_EQ(rig.state.ParamStore[Slot::ServerType], QStringLiteral(u"MV47服务器"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::ServerType), QStringLiteral(u"MV47服务器"));
     EXPECT_TRUE(Button(page, "Option3")->isChecked());
     EXPECT_EQ(Edit(page, "Text1")->text(), QStringLiteral("4660"));
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "PageRig.h"
 #include "link/IdentityTexts.h"
 #include "pages/GprsChannelPage.h"
+#include "protocol/ParamText.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -195,7 +196,8 @@ TEST_F(IdentityChangeTest, AcceptedAddressShowsAfterThePageQuery) {
     Click("Command6");
     Wait(200);
     ASSERT_EQ(Status(), Texts::StatusChanged);
-    EXPECT_TRUE(rig.state.ParamStore[29].isEmpty()); // the change writes nothing to the store
+    EXPECT_TRUE(
+        ParamText(rig.state.Params, 29).isEmpty()); // the change writes nothing to the store
 
     Click("Command2");
     Wait(5000);

@@ -7,6 +7,7 @@
 #include "pages/PageWidgets.h"
 #include "pages/SmsChannelPage.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <QCheckBox>
 #include <QMdiArea>
@@ -69,8 +70,8 @@ TEST_F(PageCycleTest, QueryFillsThePageFromTheModuleAndThenSaysDone) {
     EXPECT_EQ(log.front().at, 50);
     EXPECT_EQ(rig.prompts.Messages(), QStringList({ReadDone}));
     EXPECT_TRUE(filledWhenDone) << "the page is refreshed before the done text shows";
-    EXPECT_EQ(rig.state.ParamStore[Slot::RemoteSmsChange], OnText);
-    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry], OffText);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::RemoteSmsChange), OnText);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::BalanceEnquiry), OffText);
     EXPECT_FALSE(PageProbe::IsBusy(page));
 }
 
@@ -79,8 +80,8 @@ TEST_F(PageCycleTest, SilentItemIsSentFourTimesAboutASecondApartThenTheFailedTex
     rig.module.SetSilent(u"000F0C");
     QStringList storedAtFailure;
     rig.prompts.onMessage = [&](const QString&) {
-        storedAtFailure << rig.state.ParamStore[Slot::BalanceEnquiry]
-                        << rig.state.ParamStore[Slot::RemoteSmsChange];
+        storedAtFailure << ParamText(rig.state.Params, Slot::BalanceEnquiry)
+                        << ParamText(rig.state.Params, Slot::RemoteSmsChange);
     };
     Box("Check3")->setChecked(true);
 
@@ -166,14 +167,14 @@ TEST_P(AfterTheEnd, StrayAnswersShowNothingAndSendNothing) {
     ASSERT_EQ(rig.prompts.Messages(),
               QStringList({job.unanswered ? FailedAt(outcome, job.unanswered) : outcome}));
 
-    rig.state.ParamStore[Slot::BalanceEnquiry].clear();
+    ReadParamText(rig.state.Params, Slot::BalanceEnquiry, {});
     const QByteArray answer = QByteArray::fromHex("4F3F2F1F5F6F0004000F090301");
     for (int stray = 1; stray <= 10; ++stray)
         rig.port.InjectAfter(stray * 300, answer);
     EXPECT_TRUE(rig.Run(5000).empty());
     EXPECT_EQ(rig.prompts.Messages().size(), 1);
     EXPECT_FALSE(PageProbe::IsBusy(page));
-    EXPECT_EQ(rig.state.ParamStore[Slot::BalanceEnquiry],
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::BalanceEnquiry),
               TaskCode::AsksForValues(rig.state.LinkTask) ? OnText : QString());
 }
 
@@ -223,7 +224,7 @@ TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesAndSaysWhereTheyWent) {
     Button(page, "Command3")->click();
     rig.Run(5000);
 
-    EXPECT_EQ(rig.state.ParamStore[Slot::RemoteGprsChange], OnText);
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::RemoteGprsChange), OnText);
     EXPECT_EQ(saves, 0) << "no current file: nothing to save";
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！")}));
@@ -281,7 +282,7 @@ TEST_F(PageCycleTest, VetoedWriteTakesNothingAndStopsNothing) {
     scripted.allowWrite = false;
     scripted.items = {{"00080E", "60", Slot::HeartbeatTime, "60"}};
     Button(scripted, "Command3")->click();
-    EXPECT_TRUE(rig.state.ParamStore[Slot::HeartbeatTime].isEmpty());
+    EXPECT_TRUE(ParamText(rig.state.Params, Slot::HeartbeatTime).isEmpty());
     EXPECT_TRUE(PageProbe::IsBusy(page));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::BasicAppQuery);
 }
@@ -326,7 +327,7 @@ protected:
 };
 
 TEST_F(PageWindowTest, ActivationReplacesUnsentEditsWithTheStore) {
-    rig.state.ParamStore[Slot::BalanceEnquiry] = OnText;
+    ReadParamText(rig.state.Params, Slot::BalanceEnquiry, OnText);
     area.setActiveSubWindow(basicWindow);
     EXPECT_TRUE(Box("Check1")->isChecked());
 

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "protocol/ParamText.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -98,7 +99,7 @@ class SerialChannelWrite : public SerialChannelPageTest,
 TEST_P(SerialChannelWrite, BuildsTheListAndStoresTheDisplayTexts) {
     const SerialWriteCase& c = GetParam();
     for (int slot : {Slot::SerialSetting, Slot::PassiveMode, Slot::PassiveAddress})
-        rig.state.ParamStore[slot] = QStringLiteral("old");
+        ReadParamText(rig.state.Params, slot, QStringLiteral("old"));
     ASSERT_TRUE(SelectEntry(List(page, "Combo2"), QLatin1String(c.baud)));
     ASSERT_TRUE(SelectEntry(List(page, "Combo3"), QLatin1String(c.format)));
     if (*c.option != '\0')
@@ -109,7 +110,7 @@ TEST_P(SerialChannelWrite, BuildsTheListAndStoresTheDisplayTexts) {
 
     EXPECT_EQ(WriteList(rig.state), c.sent);
     for (const auto& [slot, text] : c.stored)
-        EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
     EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
     ExpectNoRed();
 }
@@ -143,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SerialChannelPageTest, WithoutABaudRateTheGuardStopsTheWrite) {
-    rig.state.ParamStore[Slot::SerialSetting] = QStringLiteral("old");
+    ReadParamText(rig.state.Params, Slot::SerialSetting, QStringLiteral("old"));
     rig.state.ItemCount = 9;
     List(page, "Combo2")->setCurrentIndex(-1);
 
@@ -151,7 +152,7 @@ TEST_F(SerialChannelPageTest, WithoutABaudRateTheGuardStopsTheWrite) {
 
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"未选择波特率或格式！")}));
     EXPECT_EQ(rig.state.ItemCount, 9) << "no list was built";
-    EXPECT_EQ(rig.state.ParamStore[Slot::SerialSetting], QStringLiteral("old"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::SerialSetting), QStringLiteral("old"));
 }
 
 // The fill from the store; the page starts at 2400 "E,8,1", passive, address 5. The address shows
@@ -176,9 +177,9 @@ TEST_P(SerialChannelFill, ShowsWhatTheListsKnowAndKeepsTheRest) {
     SelectEntry(List(page, "Combo3"), QStringLiteral("E,8,1"));
     Button(page, "Option2")->click();
     Edit(page, "Text1")->setText(QStringLiteral("5"));
-    rig.state.ParamStore[Slot::SerialSetting] = QString::fromUtf16(c.setting);
-    rig.state.ParamStore[Slot::PassiveMode] = QString::fromUtf16(c.passive);
-    rig.state.ParamStore[Slot::PassiveAddress] = QLatin1String(c.address);
+    ReadParamText(rig.state.Params, Slot::SerialSetting, QString::fromUtf16(c.setting));
+    ReadParamText(rig.state.Params, Slot::PassiveMode, QString::fromUtf16(c.passive));
+    ReadParamText(rig.state.Params, Slot::PassiveAddress, QLatin1String(c.address));
 
     page.UpdataChange();
 
@@ -219,7 +220,7 @@ TEST_F(SerialChannelPageTest, QueryReadsTheModulesLineAndMode) {
         ids << sent.id;
     EXPECT_EQ(ids, QStringList({"000E00", "000E01", "000E02"}));
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"参数读取完成！")}));
-    EXPECT_EQ(rig.state.ParamStore[Slot::SerialSetting], QStringLiteral("019200O,8,1"));
+    EXPECT_EQ(ParamText(rig.state.Params, Slot::SerialSetting), QStringLiteral("019200O,8,1"));
     EXPECT_EQ(List(page, "Combo2")->currentText(), QStringLiteral("19200"));
     EXPECT_EQ(List(page, "Combo3")->currentText(), QStringLiteral("O,8,1"));
     EXPECT_TRUE(Button(page, "Option2")->isChecked());

@@ -2,6 +2,7 @@
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
+#include "protocol/ParamText.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -60,7 +61,7 @@ class SmsChannelWrite : public SmsChannelPageTest,
 TEST_P(SmsChannelWrite, BuildsTheListClampsAndStores) {
     const SmsWriteCase& c = GetParam();
     for (int slot = Slot::SmsSecurity; slot <= Slot::SmsIdContent; ++slot)
-        rig.state.ParamStore[slot] = QStringLiteral("old");
+        ReadParamText(rig.state.Params, slot, QStringLiteral("old"));
     Policy()->setChecked(c.policy);
     Edit(page, "Text6")->setText(QLatin1String(c.start));
     Edit(page, "Text1")->setText(QLatin1String(c.length));
@@ -75,7 +76,7 @@ TEST_P(SmsChannelWrite, BuildsTheListClampsAndStores) {
     for (const auto& [slot, text] : c.stored)
         expected[slot] = text;
     for (const auto& [slot, text] : expected)
-        EXPECT_EQ(rig.state.ParamStore[slot], text) << "slot " << slot;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
     EXPECT_EQ(Edit(page, "Text6")->text(), QLatin1String(c.startShown));
     for (const char* name : {"Check1", "Text6", "Text1", "Text2"})
         EXPECT_FALSE(IsMarked(Control(page, name))) << name;
@@ -157,10 +158,10 @@ TEST_P(SmsChannelFill, ShowsThePolicyAndTheContentForItsLength) {
     const SmsFillCase& c = GetParam();
     Edit(page, "Text1")->setText(QStringLiteral("3")); // replaced by every fill
     Edit(page, "Text2")->setText(QStringLiteral("ABCDEF"));
-    rig.state.ParamStore[Slot::SmsSecurity] = QString::fromUtf16(c.policy);
-    rig.state.ParamStore[Slot::SmsIdStart] = QStringLiteral("7");
-    rig.state.ParamStore[Slot::SmsIdLength] = QLatin1String(c.length);
-    rig.state.ParamStore[Slot::SmsIdContent] = QLatin1String(c.content);
+    ReadParamText(rig.state.Params, Slot::SmsSecurity, QString::fromUtf16(c.policy));
+    ReadParamText(rig.state.Params, Slot::SmsIdStart, QStringLiteral("7"));
+    ReadParamText(rig.state.Params, Slot::SmsIdLength, QLatin1String(c.length));
+    ReadParamText(rig.state.Params, Slot::SmsIdContent, QLatin1String(c.content));
 
     page.UpdataChange();
 

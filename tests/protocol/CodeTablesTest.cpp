@@ -1,6 +1,7 @@
 #include "protocol/CodeTables.h"
 #include "ProtocolTestSupport.h"
 #include "core/StoreSlots.h"
+#include "protocol/ParamText.h"
 #include "protocol/ValueCodec.h"
 
 #include <gtest/gtest.h>
@@ -37,9 +38,9 @@ TEST_P(CodeTableRoundTrip, EveryCodeEncodesAndDecodesBack) {
         const QByteArray code(1, char(entry.code));
         EXPECT_EQ(ValueBytes(c.paramId, text), code);
         EXPECT_EQ(ValueBytes(c.paramId, QString::number(entry.code)), code);
-        TextTable store;
-        ASSERT_TRUE(DecodeAnswer(store, AnswerFrame(id.group, id.item, code)));
-        EXPECT_EQ(store[size_t(c.slot)], text);
+        ParameterModel model;
+        ASSERT_TRUE(DecodeAnswer(model, AnswerFrame(id.group, id.item, code)));
+        EXPECT_EQ(ParamText(model, c.slot), text);
     }
 }
 
@@ -64,9 +65,9 @@ TEST(SerialSettingRoundTrip, EveryFormatWithEveryBaudRate) {
             EXPECT_EQ(ValueBytes("000E00", storeText), bytes);
             EXPECT_EQ(ValueBytes("000E00", baud.text.toString() + u',' + format.text.toString()),
                       bytes);
-            TextTable store;
-            ASSERT_TRUE(DecodeAnswer(store, AnswerFrame(0x000E, 0x00, bytes)));
-            EXPECT_EQ(store[Slot::SerialSetting], storeText);
+            ParameterModel model;
+            ASSERT_TRUE(DecodeAnswer(model, AnswerFrame(0x000E, 0x00, bytes)));
+            EXPECT_EQ(ParamText(model, Slot::SerialSetting), storeText);
         }
     }
 }

@@ -2,6 +2,7 @@
 #include "ProtocolTestSupport.h"
 #include "core/StoreSlots.h"
 #include "link/LinkSession.h"
+#include "protocol/ParamText.h"
 #include "support/RecordingJob.h"
 
 #include <gtest/gtest.h>
@@ -66,7 +67,7 @@ TEST_F(ResponseParserTest, DetectionAnswerConnects) {
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(state.RxCount, 0);
     EXPECT_EQ(NotifiedInAll(), 0);
-    EXPECT_TRUE(state.ParamStore[Slot::ModuleVersion].isEmpty());
+    EXPECT_TRUE(ParamText(state.Params, Slot::ModuleVersion).isEmpty());
 }
 
 TEST_F(ResponseParserTest, EchoOfTheProbeAlsoConnects) {
@@ -120,7 +121,7 @@ class AnswerCheckDrops : public ResponseParserTest, public ::testing::WithParamI
 TEST_P(AnswerCheckDrops, NothingDecodedNoWalkerStepped) {
     state.LinkTask = TaskCode::AddressModeQuery;
     Receive(Spoiled(ModeAnswer, GetParam()));
-    EXPECT_TRUE(state.ParamStore[Slot::ApplicationMode].isEmpty());
+    EXPECT_TRUE(ParamText(state.Params, Slot::ApplicationMode).isEmpty());
     EXPECT_EQ(NotifiedInAll(), 0);
     EXPECT_EQ(state.RxCount, 0);
 }
@@ -141,7 +142,7 @@ TEST_P(DispatchTable, StepsOnlyItsWalker) {
     Receive(ModeAnswer);
     EXPECT_EQ(notified[task], 1);
     EXPECT_EQ(NotifiedInAll(), 1);
-    EXPECT_EQ(state.ParamStore[Slot::ApplicationMode],
+    EXPECT_EQ(ParamText(state.Params, Slot::ApplicationMode),
               TaskCode::AsksForValues(task) ? u"GPRS大包传输"_s : QString());
     EXPECT_EQ(state.RxCount, 0);
     EXPECT_EQ(state.LinkTask, task);
@@ -155,7 +156,7 @@ TEST_F(ResponseParserTest, IdentityChangeShowsStatusAndStepsNobody) {
     Receive(AnswerFrame(0x000D, 0x04, FromHex("A1")));
     EXPECT_EQ(statuses, std::vector<int>{161});
     Receive(AnswerFrame(0x000D, 0x01, FromHex("00 2A")));
-    EXPECT_EQ(state.ParamStore[Slot::IdentityAddress], "42");
+    EXPECT_EQ(ParamText(state.Params, Slot::IdentityAddress), "42");
     EXPECT_EQ(NotifiedInAll(), 0);
 }
 
@@ -164,7 +165,7 @@ TEST_F(ResponseParserTest, NoLinkIgnoresEverything) {
     Receive(ModeAnswer);
     Receive(AnswerFrame(0x000D, 0x04, FromHex("A1")));
     Receive(ProbeAnswer);
-    EXPECT_EQ(state.ParamStore, TextTable{});
+    EXPECT_EQ(ParamTexts(state.Params), TextTable{});
     EXPECT_EQ(NotifiedInAll(), 0);
     EXPECT_TRUE(statuses.empty());
     EXPECT_EQ(detected + received, 0);
@@ -176,7 +177,7 @@ TEST_F(ResponseParserTest, ParseWithoutNewBytesDoesNothing) {
     Receive(ModeAnswer); // counted, not decoded; the bytes stay in the buffer
     state.LinkTask = TaskCode::AddressModeQuery;
     parser.ParseResponse();
-    EXPECT_TRUE(state.ParamStore[Slot::ApplicationMode].isEmpty());
+    EXPECT_TRUE(ParamText(state.Params, Slot::ApplicationMode).isEmpty());
     EXPECT_EQ(notified[TaskCode::AddressModeQuery], 0);
 }
 
@@ -185,15 +186,15 @@ TEST_F(ResponseParserTest, OlderBytesBeyondTheFrameAreNotRead) {
     Receive(AnswerFrame(0x0008, 0x04, FromHex("05 61 62 63 64 65")));
     state.LinkTask = TaskCode::GprsChannelQuery;
     Receive(AnswerFrame(0x0008, 0x04, FromHex("05 61 62")));
-    EXPECT_EQ(state.ParamStore[Slot::MainDomain], QString());
+    EXPECT_EQ(ParamText(state.Params, Slot::MainDomain), QString());
     EXPECT_EQ(notified[TaskCode::GprsChannelQuery], 1);
 }
 
 TEST_F(ResponseParserTest, AnswerForAnotherParameterFillsItsOwnSlot) {
     state.LinkTask = TaskCode::SerialChannelQuery; // "000E00" in flight
     Receive(ModeAnswer);
-    EXPECT_EQ(state.ParamStore[Slot::ApplicationMode], u"GPRS大包传输"_s);
-    EXPECT_TRUE(state.ParamStore[Slot::SerialSetting].isEmpty());
+    EXPECT_EQ(ParamText(state.Params, Slot::ApplicationMode), u"GPRS大包传输"_s);
+    EXPECT_TRUE(ParamText(state.Params, Slot::SerialSetting).isEmpty());
     EXPECT_EQ(notified[TaskCode::SerialChannelQuery], 1);
 }
 
@@ -215,7 +216,7 @@ TEST_F(ResponseParserTest, ConsoleTakesTheBytesAsUserData) {
     Receive(ModeAnswer);
     EXPECT_EQ(received, 1);
     EXPECT_EQ(state.RxCount, 0);
-    EXPECT_TRUE(state.ParamStore[Slot::ApplicationMode].isEmpty());
+    EXPECT_TRUE(ParamText(state.Params, Slot::ApplicationMode).isEmpty());
     EXPECT_EQ(NotifiedInAll(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "core/StoreSlots.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@ namespace {
 
 TEST(FillParamIdList, StartUpReadOrderAndPowerSavingOff) {
     SharedState state;
-    state.ParamStore[Slot::PowerSaving] = OnText;
-    state.ParamStore[Slot::MainDomain] = QStringLiteral("kept");
+    ReadParamText(state.Params, Slot::PowerSaving, OnText);
+    ReadParamText(state.Params, Slot::MainDomain, QStringLiteral("kept"));
     FillParamIdList(state);
 
     const char* const order[] = {
@@ -26,7 +27,7 @@ TEST(FillParamIdList, StartUpReadOrderAndPowerSavingOff) {
     TextTable store;
     store[Slot::PowerSaving] = QStringLiteral(u"关闭");
     store[Slot::MainDomain] = QStringLiteral("kept");
-    EXPECT_EQ(state.ParamStore, store);
+    EXPECT_EQ(ParamTexts(state.Params), store);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ProtocolTestSupport.h"
 #include "core/StoreSlots.h"
+#include "protocol/ParamText.h"
 #include "protocol/ValueCodec.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString Untouched = u"untouched"_s;
+
+void FillWith(ParameterModel& model, const QString& text) {
+    for (int slot = 0; slot < TableSize; ++slot)
+        ReadParamText(model, slot, text);
+}
 
 TextTable StoreOf(const QString& text) {
     TextTable store;
@@ -34,11 +40,12 @@ class DecodeEveryParameter : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeEveryParameter, StoresTheSlotTextAndNothingElse) {
     const DecodeCase& c = GetParam();
-    TextTable store = StoreOf(Untouched);
+    ParameterModel store;
+    FillWith(store, Untouched);
     EXPECT_TRUE(DecodeAnswer(store, AnswerFrame(c.group, c.item, FromHex(c.value))));
     TextTable expected = StoreOf(Untouched);
     expected[size_t(c.slot)] = c.text;
-    EXPECT_EQ(store, expected);
+    EXPECT_EQ(ParamTexts(store), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,9 +124,10 @@ class DecodeNothing : public ::testing::TestWithParam<NoDecodeCase> {};
 
 TEST_P(DecodeNothing, LeavesTheStoreAlone) {
     const NoDecodeCase& c = GetParam();
-    TextTable store = StoreOf(Untouched);
+    ParameterModel store;
+    FillWith(store, Untouched);
     EXPECT_FALSE(DecodeAnswer(store, AnswerFrame(c.group, c.item, FromHex(c.value))));
-    EXPECT_EQ(store, StoreOf(Untouched));
+    EXPECT_EQ(ParamTexts(store), StoreOf(Untouched));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,10 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NoDecodeCase{"tenths without value", 0x0008, 0x11, ""}));
 
 TEST(DecodeNothing, FrameWithoutItemByte) {
-    TextTable store = StoreOf(Untouched);
+    ParameterModel store;
+    FillWith(store, Untouched);
     EXPECT_FALSE(DecodeAnswer(store, AnswerFrame(0x0008, 0x0E, "3C").first(10)));
     EXPECT_FALSE(DecodeAnswer(store, QByteArrayView()));
-    EXPECT_EQ(store, StoreOf(Untouched));
+    EXPECT_EQ(ParamTexts(store), StoreOf(Untouched));
 }
 
 // Public server 1 is recognised when the main domain is decoded, from the slots as they stand.
@@ -166,15 +175,15 @@ class ServerTypeRule : public ::testing::TestWithParam<ServerTypeCase> {};
 
 TEST_P(ServerTypeRule, DecidesSlot28) {
     const ServerTypeCase& c = GetParam();
-    TextTable store;
-    store[Slot::MainServerIp] = c.mainIp;
-    store[Slot::MainServerPort] = c.mainPort;
-    store[Slot::BackupServerPort] = c.backupPort;
-    store[Slot::ServerType] = u"岚蔚"_s;
+    ParameterModel store;
+    ReadParamText(store, Slot::MainServerIp, c.mainIp);
+    ReadParamText(store, Slot::MainServerPort, c.mainPort);
+    ReadParamText(store, Slot::BackupServerPort, c.backupPort);
+    ReadParamText(store, Slot::ServerType, u"岚蔚"_s);
     QByteArray value(1, char(c.domain.size()));
     value += c.domain.toLatin1();
     ASSERT_TRUE(DecodeAnswer(store, AnswerFrame(0x0008, c.domainItem, value)));
-    EXPECT_EQ(store[Slot::ServerType], c.serverType);
+    EXPECT_EQ(ParamText(store, Slot::ServerType), c.serverType);
 }
 
 const QString Lanwei = u"岚蔚"_s;

@@ -6,6 +6,7 @@
 #include "core/SharedState.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 #include "protocol/ValueCodec.h"
 
 #include <gtest/gtest.h>
@@ -14,12 +15,12 @@ namespace mv47::sim::test {
 namespace {
 
 QString Decoded(ModuleModel& module, const QString& id) {
-    TextTable store;
+    ParameterModel model;
     const QByteArray answer = Exchange(module, MakeReadCommand(id).Bytes());
     const ParamSpec* spec = FindParamById(id);
-    if (!spec || !DecodeAnswer(store, answer))
+    if (!spec || !DecodeAnswer(model, answer))
         return QStringLiteral("<not decoded>");
-    return store[spec->slot];
+    return ParamText(model, spec->slot);
 }
 
 TEST(ToolCodecCrossCheck, EveryStartupReadIsAnsweredAndDecoded) {

@@ -41,8 +41,8 @@ void ConsoleFigures(const QString& portFolder, const std::function<void(const QS
     // The simulator's factory settings, active and application mode 0: user data travels
     // without a header, so the frame on the wire is the 30001 bytes of data and nothing else
     // (a header would make the frame longer than the send buffer, and the send is refused).
-    state.ParamStore[ModeSlot] = *ApplicationModeCodes().TextOf(0);
-    state.ParamStore[PassiveSlot] = *OnOffCodes().TextOf(0);
+    state.Params.TakeRead(ModeSlot, quint32(0));
+    state.Params.TakeRead(PassiveSlot, quint32(0));
     TimedTimerFactory timers;
     AddressedPort port{SystemSerialPorts()};
     TimedSerialPort timed(port);

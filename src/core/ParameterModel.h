@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/ParamValue.h"
+
+#include <QObject>
+#include <optional>
+
+namespace mv47 {
+
+// The parameters of the module on one link, each slot holding its raw value. Every change is
+// announced, so whatever shows a value follows it at once.
+//
+// Beside each value the model keeps the one last read from the module (or loaded from a file):
+// a write changes the value at once and keeps that "before" until the module confirms the write.
+class ParameterModel : public QObject {
+    Q_OBJECT
+public:
+    explicit ParameterModel(QObject* parent = nullptr);
+
+    // The value of a slot; empty for a slot outside 0..50.
+    const ParamValue& Value(int slot) const;
+    // The value of a code, number or byte slot; nullopt when it holds no number.
+    std::optional<quint32> Number(int slot) const;
+    const ParamValues& Values() const { return values_; }
+
+    // A value read from the module or loaded: it becomes the value and the "before".
+    void TakeRead(int slot, const ParamValue& value);
+    // A value about to be written: it becomes the value at once, the "before" stays.
+    void TakeWrite(int slot, const ParamValue& value);
+    // The module confirmed the write of `slot` (or did not): reports the write, and on
+    // confirmation the written value becomes the "before".
+    void FinishWrite(int slot, bool confirmed);
+    // Every slot at once (a snapshot taken earlier, or empty slots), each as read.
+    void TakeAll(const ParamValues& values);
+
+Q_SIGNALS:
+    void valueChanged(int slot);
+    void written(int slot, const mv47::ParamValue& before, const mv47::ParamValue& after,
+                 bool confirmed);
+
+private:
+    void Change(int slot, const ParamValue& value);
+
+    ParamValues values_{};
+    ParamValues before_{};
+};
+
+} // namespace mv47
