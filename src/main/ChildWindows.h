@@ -77,4 +77,5 @@ inline const QString SerialChannel = QStringLiteral("Form10");
 inline const QString GprsChannel = QStringLiteral("Form11");
 inline const QString SmsChannel = QStringLiteral("Form12");
 inline const QString TestConsole = QStringLiteral("Form13");
+inline const QString Journal = QStringLiteral("JournalWindow");
 } // namespace mv47::ChildName

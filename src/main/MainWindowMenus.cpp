@@ -167,6 +167,9 @@ void MainWindow::BuildToolbars() {
 void MainWindow::RebuildWindowMenu() {
     windowMenu_->clear();
     qDeleteAll(windowMenu_->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly));
+    connect(AddEntry(windowMenu_, QStringLiteral("sJournal"), WithKey(MainTexts::Journal, 'J')),
+            &QAction::triggered, this, [this] { ShowChild(ChildName::Journal); });
+    AddSeparator(windowMenu_, QStringLiteral("sA7"));
     auto* group = new QActionGroup(windowMenu_);
     const QMdiSubWindow* active = mdiArea_->activeSubWindow();
     for (QMdiSubWindow* frame : mdiArea_->subWindowList()) {

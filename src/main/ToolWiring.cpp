@@ -2,6 +2,9 @@
 
 #include "consoleui/TestConsole.h"
 #include "files/FileCommands.h"
+#include "journal/Journal.h"
+#include "journal/JournalLocation.h"
+#include "journalui/JournalWindow.h"
 #include "link/ConnectTexts.h"
 #include "link/ModuleSearch.h"
 #include "main/LinkWiring.h"
@@ -139,6 +142,20 @@ void WirePortLoss(MainWindow& window, SerialPort& port) {
     });
 }
 
+// The journal of the changes this program makes, and its window 操作记录, which follows it live.
+Journal& WireJournal(MainWindow& window) {
+    Journal& journal =
+        window.Own(std::make_unique<Journal>(JournalFilePath(), QStringLiteral("mv47tool")));
+    window.Children().Register(
+        ChildName::Journal,
+        {[&window, &journal] {
+             return new JournalWindow(journal.Path(), window.Services().prompts, &journal);
+         },
+         [](QWidget& journalWindow) { static_cast<JournalWindow&>(journalWindow).Reload(); },
+         ChildWindows::OnClose::Hide});
+    return journal;
+}
+
 } // namespace
 
 void WireTool(MainWindow& window, const PortLister& listPorts) {
@@ -149,6 +166,7 @@ void WireTool(MainWindow& window, const PortLister& listPorts) {
     FileCommands& files = WireFiles(window, wizard);
     WireSetAll(window, files);
     WirePortLoss(window, window.Services().link.Port());
+    WireJournal(window);
 }
 
 } // namespace mv47

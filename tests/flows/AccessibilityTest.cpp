@@ -16,7 +16,7 @@ namespace {
 QList<QWidget*> EveryWindow(ToolRig& rig) {
     QList<QWidget*> windows{&rig.window};
     for (const char* name : {"Form4", "Form5", "Form6", "Form7", "Form8", "Form9", "Form10",
-                             "Form11", "Form12", "Form13"}) {
+                             "Form11", "Form12", "Form13", "JournalWindow"}) {
         QWidget* child = rig.window.Children().Get(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
         if (child)

@@ -294,13 +294,14 @@ TEST(MainWindow, WindowMenuListsTheOpenChildrenWithTheFrontOneChecked) {
     QStringList listed;
     for (const QAction* action : menu->actions())
         listed << action->text() + (action->isChecked() ? u"*"_s : QString());
-    EXPECT_EQ(listed, QStringList({u"参数概况"_s, u"应用设置——基本应用*"_s}));
+    EXPECT_EQ(listed,
+              QStringList({u"操作记录(&J)"_s, QString(), u"参数概况"_s, u"应用设置——基本应用*"_s}));
 
-    menu->actions().first()->trigger();
+    menu->actions()[2]->trigger();
     EXPECT_EQ(rig.window.findChild<QMdiArea*>()->activeSubWindow(),
               rig.window.Children().SubWindowOf(ChildName::Overview));
     emit menu->aboutToShow(); // rebuilt, not appended
-    EXPECT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().size(), 4);
 }
 
 struct FactoryResetCase {
