@@ -6,6 +6,7 @@
 #include "ctl/CtlReport.h"
 #include "ctl/PortListing.h"
 #include "ctl/PortRun.h"
+#include "ctl/PortRunJournal.h"
 #include "ctl/ProgressDisplay.h"
 #include "files/FileTexts.h"
 #include "files/IniFile.h"
@@ -216,6 +217,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     QtTimerFactory timers;
     CtlPrompts prompts; // the runs report their failures themselves
     const PortRunSeams seams{timers, SystemSerialPorts(), prompts};
+    const std::unique_ptr<Journal> journal = OpenJournalFor(options);
     std::vector<std::unique_ptr<PortRun>> runs;
     QEventLoop loop;
     int running = 0;
@@ -228,6 +230,8 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
             if (--running == 0)
                 loop.quit();
         });
+        if (journal)
+            new PortRunJournal(*run, options, *journal, run.get());
         runs.push_back(std::move(run));
         ++running;
     }
@@ -236,6 +240,10 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     if (running > 0)
         loop.exec();
     progress.Finish();
+    if (journal) {
+        if (const QString trouble = FlushJournal(*journal, options.language); !trouble.isEmpty())
+            PrintLine(err, trouble);
+    }
 
     const bool several = runs.size() > 1;
     bool allOk = true;

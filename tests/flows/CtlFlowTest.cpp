@@ -5,6 +5,7 @@
 #include "files/ParamFile.h"
 #include "protocol/ParamText.h"
 #include "support/QtPrinters.h"
+#include "support/ReadOnlyFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,6 +34,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
         environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
+        environment.insert(u"MV47_JOURNAL"_s, PathIn(u"journal.sqlite"_s));
         ctl.setProcessEnvironment(environment);
         ctl.start(QStringLiteral(MV47CTL_PROGRAM), arguments);
         EXPECT_TRUE(ctl.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
@@ -193,6 +195,68 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  u"心跳时间应在0到255之间！"_s}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CtlFlow, WritesAreJournalledWithEachDifferenceBeforeAndAfter) {
+    auto first = Module(41);
+    auto second = Module(42);
+    const QString file = PathIn(u"site.MV47"_s);
+    ASSERT_EQ(Run(QStringList{u"read"_s, u"--port"_s, u"COM41"_s, u"-o"_s, file} + line).exitCode,
+              0);
+    const QString heartbeat =
+        ReadIniFile(file).document.Value(u"MV47"_s, u"23"_s).value_or(QString());
+    ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
+                    document.SetValue(u"MV47"_s, u"23"_s, u"45"_s);
+                }).isEmpty());
+
+    const CtlResult write =
+        Run(QStringList{u"write"_s, file, u"--port"_s, u"COM41,COM42"_s} + line);
+    ASSERT_EQ(write.exitCode, 0) << write.err.toStdString();
+    ASSERT_EQ(
+        Run(QStringList{u"write"_s, file, u"--dry-run"_s, u"--port"_s, u"COM41"_s} + line).exitCode,
+        0);
+    const CtlResult listed = Run({u"journal"_s, u"--json"_s});
+
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    const QJsonArray runs = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    QStringList ports;
+    for (const QJsonValue& run : runs) {
+        ports << run[u"port"_s].toString();
+        EXPECT_EQ(run[u"kind"_s].toString(), u"file-write"_s);
+        EXPECT_EQ(run[u"program"_s].toString(), u"mv47ctl"_s);
+        EXPECT_EQ(run[u"outcome"_s].toString(), u"done"_s);
+        const QJsonArray rows = run[u"rows"_s].toArray();
+        ASSERT_EQ(rows.size(), 1) << "only the parameter that differed";
+        EXPECT_EQ(rows[0][u"id"_s].toString(), u"00080E"_s);
+        EXPECT_EQ(rows[0][u"before"_s].toString(), heartbeat);
+        EXPECT_EQ(rows[0][u"after"_s].toString(), u"45"_s);
+        EXPECT_EQ(rows[0][u"outcome"_s].toString(), u"confirmed"_s);
+    }
+    ports.sort();
+    EXPECT_EQ(ports, (QStringList{u"COM41"_s, u"COM42"_s})) << "one run per module, no dry run";
+}
+
+TEST_F(CtlFlow, AReadOnlyJournalIsReportedOnceAndTheModuleIsStillWritten) {
+    auto module = Module(43);
+    const QString file = PathIn(u"site.MV47"_s);
+    ASSERT_EQ(Run(QStringList{u"reset"_s, u"--yes"_s, u"--port"_s, u"COM43"_s} + line).exitCode, 0);
+    ReadOnlyFile readOnly(PathIn(u"journal.sqlite"_s));
+    if (!readOnly.IsReadOnly())
+        GTEST_SKIP() << readOnly.Reason().toStdString();
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("[MV47]\r\n23=46\r\n");
+    written.close();
+
+    const CtlResult write = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM43"_s} + line);
+
+    EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+    EXPECT_TRUE(WrittenIds(*module).contains(u"00080E"_s));
+    EXPECT_EQ(write.err.count(u"操作记录无法写入"_s), 1) << write.err.toStdString();
+    const CtlResult none =
+        Run(QStringList{u"write"_s, file, u"--no-journal"_s, u"--port"_s, u"COM43"_s} + line);
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_FALSE(none.err.contains(u"操作记录"_s)) << "--no-journal leaves the journal alone";
+}
 
 TEST_F(CtlFlow, HelpListsEveryCommandAndExitsZero) {
     const CtlResult help = Run({u"--help"_s});
