@@ -51,18 +51,6 @@ inline const QString GprsFormatKind = QStringLiteral(u"GPRS格式");
 inline const QString Sms7BitKind = QStringLiteral(u"短信格式7位");
 inline const QString Sms8BitKind = QStringLiteral(u"短信格式8位");
 
-// Application modes (store slot 38)
-inline const QString GprsTransparentReturn = QStringLiteral(u"GPRS透明回传");
-inline const QString GprsTransparentFixed = QStringLiteral(u"GPRS透明固定");
-inline const QString GprsTransparentSmart = QStringLiteral(u"GPRS透明智能");
-inline const QString GprsTransparentSmart2 = QStringLiteral(u"GPRS透明智能2");
-inline const QString SmsTransparent = QStringLiteral(u"短信透明传输");
-inline const QString GprsFormatMode = QStringLiteral(u"GPRS格式传输");
-inline const QString GprsLargePacketMode = QStringLiteral(u"GPRS大包传输");
-inline const QString SmsFormatMode = QStringLiteral(u"短信格式传输");
-inline const QString CoexistTransparentMode = QStringLiteral(u"并存透明传输");
-inline const QString CoexistFormatMode = QStringLiteral(u"并存格式传输");
-
 // Log entries: prefix, time of day, EntryTimeEnd, spaced hex of the frame
 inline const QString SentPrefix = QStringLiteral(u"发送(");
 inline const QString ReceivedPrefix = QStringLiteral(u"接收(");

@@ -72,6 +72,10 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
     for (int box : ConditionalBoxes)
         SetShown(box, false);
 
+    // Whatever changes a value, an answer after the start-up read included, shows at once.
+    connect(&services_.state.Params, &ParameterModel::valueChanged, this,
+            &OverviewPage::UpdataChange);
+
     auto* clicks = new ClickFilter(this);
     clicks->Watch(rows_[2].caption);
     connect(clicks, &ClickFilter::Clicked, this,
@@ -166,10 +170,6 @@ void OverviewPage::ShowAndFill(int box, int slot) {
     Fill(box, slot);
 }
 
-QString OverviewPage::BoxText(int box) const {
-    return rows_[box].box->text();
-}
-
 void OverviewPage::UpdataChange() {
     toShow_.reset();
     Fill(2, Slot::ModuleVersion);
@@ -190,7 +190,7 @@ void OverviewPage::UpdataChange() {
 
 void OverviewPage::FillApplicationMode() {
     Fill(3, Slot::ApplicationMode);
-    switch (FieldsOfMode(BoxText(3))) {
+    switch (FieldsOfMode(services_.state.Params.Number(Slot::ApplicationMode))) {
     case ModeFields::TargetAddress:
         ShowAndFill(32, Slot::TargetAddress);
         break;
@@ -215,40 +215,48 @@ void OverviewPage::FillSerialRow() {
         rows_[15].box->setText(setting.baud);
     rows_[16].box->setText(setting.format);
 
-    const QString& passive = ParamText(services_.state.Params, Slot::PassiveMode);
-    if (passive == OnText) {
+    const std::optional<quint32> passive = services_.state.Params.Number(Slot::PassiveMode);
+    if (passive && *passive != 0) {
         rows_[17].box->setText(MainTexts::PassiveModeText);
         ShowAndFill(18, Slot::PassiveAddress);
-    } else if (passive == OffText) {
+    } else if (passive) {
         rows_[17].box->setText(MainTexts::ActiveModeText);
     }
 }
 
 void OverviewPage::FillSmsRow() {
     Fill(19, Slot::SmsSecurity);
-    if (BoxText(19) != OnText)
+    if (services_.state.Params.Number(Slot::SmsSecurity).value_or(0) == 0)
         return;
     ShowAndFill(20, Slot::SmsIdStart);
     ShowAndFill(21, Slot::SmsIdLength);
     toShow_.set(22);
-    bool isNumber = false;
-    const int length = ParamText(services_.state.Params, Slot::SmsIdLength).toInt(&isNumber);
-    if (isNumber && length >= 0)
+    if (const std::optional<quint32> length = services_.state.Params.Number(Slot::SmsIdLength))
         rows_[22].box->setText(
-            ParamText(services_.state.Params, Slot::SmsIdContent).left(2 * length));
+            ParamText(services_.state.Params, Slot::SmsIdContent).left(2 * qsizetype(*length)));
 }
 
 void OverviewPage::FillGprsRow() {
     Fill(23, Slot::IdentityAddress);
-    const std::optional<ServerType> serverType =
-        ServerTypeOfText(ParamText(services_.state.Params, Slot::ServerType));
-    if (serverType == ServerType::OwnServer)
+    // A value that names no server type leaves the box, and the rows it calls for, as they were.
+    if (const std::optional<quint32> value = services_.state.Params.Number(Slot::ServerType)) {
+        if (const std::optional<ServerType> serverType = ServerTypeOfValue(*value))
+            shownServerType_ = *serverType;
+    }
+    if (!shownServerType_)
+        return;
+    switch (*shownServerType_) {
+    case ServerType::OwnServer:
         rows_[24].box->setText(ServerTypeText(ServerType::OwnServer));
-    else if (serverType == ServerType::PublicServer2)
+        break;
+    case ServerType::PublicServer2:
         rows_[24].box->setText(MainTexts::PublicServer2Text);
-    else if (serverType == ServerType::PublicServer1)
+        break;
+    case ServerType::PublicServer1:
         rows_[24].box->setText(MainTexts::PublicServer1Text);
-    if (BoxText(24) != ServerTypeText(ServerType::OwnServer))
+        break;
+    }
+    if (shownServerType_ != ServerType::OwnServer)
         return;
     ShowAndFill(25, Slot::ChannelMode);
     ShowAndFill(26, Slot::MainServerIp);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "link/ToolServices.h"
+#include "protocol/ServerType.h"
 
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <optional>
 
 class QGridLayout;
 class QLabel;
@@ -41,7 +43,6 @@ private:
     void SetShown(int box, bool shown);
     void Fill(int box, int slot);
     void ShowAndFill(int box, int slot);
-    QString BoxText(int box) const;
 
     void FillApplicationMode();
     void FillSerialRow();
@@ -52,6 +53,7 @@ private:
     std::array<Row, BoxCount> rows_{};
     std::bitset<BoxCount> toShow_; // the rows UpdataChange shows
     int labelCount_ = 0;
+    std::optional<ServerType> shownServerType_; // the server type the page shows
 };
 
 } // namespace mv47

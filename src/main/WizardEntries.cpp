@@ -43,7 +43,7 @@ QStringList WizardModeNames() {
 std::optional<QString> CheckModeEntries(const ModeEntries& entries) {
     if (!ApplicationModeCodes().CodeOf(entries.mode))
         return WizardTexts::NoModeChosen;
-    switch (FieldsOfMode(entries.mode)) {
+    switch (FieldsOfMode(ApplicationModeCodes().CodeOf(entries.mode))) {
     case ModeFields::TargetAddress:
         if (!InRange(entries.targetAddress, 0, WordMaximum))
             return WizardTexts::TargetAddressRange;
@@ -75,7 +75,7 @@ QList<WriteItem> ModeWriteItems(const ModeEntries& entries) {
         return {};
     QList<WriteItem> items{
         ItemForSlot(Slot::ApplicationMode, QString::number(*code), entries.mode)};
-    switch (FieldsOfMode(entries.mode)) {
+    switch (FieldsOfMode(*code)) {
     case ModeFields::TargetAddress:
         items << Item(Slot::TargetAddress, entries.targetAddress);
         break;

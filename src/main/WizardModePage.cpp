@@ -47,7 +47,7 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
 }
 
 void WizardModePage::ShowFieldsForMode() {
-    ShowFieldsOfMode(controls_.mode->currentText(), fieldGroups_);
+    ShowFieldsOfMode(SelectedModeCode(controls_.mode), fieldGroups_);
 }
 
 void WizardModePage::ShowData() {

@@ -85,7 +85,8 @@ void WizardServerPage::ShowAddressRows() {
 void WizardServerPage::ShowData() {
     const TextTable store = ParamTexts(state_.Params);
     text1_->setText(store[Slot::IdentityAddress]);
-    if (ServerTypeOfText(store[Slot::ServerType]) == ServerType::PublicServer2) {
+    const std::optional<quint32> serverType = state_.Params.Number(Slot::ServerType);
+    if (serverType && ServerTypeOfValue(*serverType) == ServerType::PublicServer2) {
         option2_->setChecked(true);
         return;
     }

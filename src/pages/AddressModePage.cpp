@@ -47,7 +47,7 @@ void AddressModePage::OnModeSelected() {
 }
 
 void AddressModePage::ShowFieldsForMode() {
-    ShowFieldsOfMode(controls_.mode->currentText(), fieldGroups_);
+    ShowFieldsOfMode(SelectedModeCode(controls_.mode), fieldGroups_);
 }
 
 } // namespace mv47

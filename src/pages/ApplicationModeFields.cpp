@@ -32,11 +32,15 @@ constexpr ModeFields FieldsByCode[] = {
 
 } // namespace
 
-ModeFields FieldsOfMode(QStringView modeName) {
-    const std::optional<quint8> code = ApplicationModeCodes().CodeOf(modeName);
-    if (!code || *code >= std::size(FieldsByCode))
+ModeFields FieldsOfMode(std::optional<quint32> modeCode) {
+    if (!modeCode || *modeCode >= std::size(FieldsByCode))
         return ModeFields::None;
-    return FieldsByCode[*code];
+    return FieldsByCode[*modeCode];
+}
+
+std::optional<quint32> SelectedModeCode(const QComboBox* list) {
+    const std::optional<quint8> code = ApplicationModeCodes().CodeOf(list->currentText());
+    return code ? std::optional<quint32>(*code) : std::nullopt;
 }
 
 QStringList ModeListEntries(std::initializer_list<quint8> codes) {
@@ -50,8 +54,8 @@ QStringList AddressTypeListEntries() {
     return {QStringLiteral("HEX"), QStringLiteral("ASC"), QStringLiteral("BCD")};
 }
 
-void ShowFieldsOfMode(QStringView modeName, const ModeFieldGroups& groups) {
-    const ModeFields fields = FieldsOfMode(modeName);
+void ShowFieldsOfMode(std::optional<quint32> modeCode, const ModeFieldGroups& groups) {
+    const ModeFields fields = FieldsOfMode(modeCode);
     SetShown(groups.targetAddress, fields == ModeFields::TargetAddress);
     SetShown(groups.smartAddress, fields == ModeFields::SmartAddress);
     SetShown(groups.defaultPhone, fields == ModeFields::DefaultPhone);
@@ -115,7 +119,7 @@ ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWi
 Bindings ModeBindings(const ModeControls& c) {
     namespace Texts = PageTexts::AddressMode;
     const auto needs = [mode = c.mode](ModeFields fields) -> std::function<bool()> {
-        return [mode, fields] { return FieldsOfMode(mode->currentText()) == fields; };
+        return [mode, fields] { return FieldsOfMode(SelectedModeCode(mode)) == fields; };
     };
     Bindings rows;
     rows.push_back({Slot::ApplicationMode, ListForm(c.mode, &ApplicationModeCodes()),

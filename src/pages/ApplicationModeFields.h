@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 #include <initializer_list>
+#include <optional>
 
 class QComboBox;
 class QGridLayout;
@@ -19,8 +20,11 @@ namespace mv47 {
 // address-mode page (Form8) and the setup wizard's mode window (Form6) show them.
 enum class ModeFields { None, TargetAddress, SmartAddress, DefaultPhone };
 
-// The fields of a mode given by its display text; None for a text that is no mode.
-ModeFields FieldsOfMode(QStringView modeName);
+// The fields of a mode given by its code; None for no mode (or a code that is none).
+ModeFields FieldsOfMode(std::optional<quint32> modeCode);
+
+// The code of the mode a list shows selected; nullopt when the list shows none.
+std::optional<quint32> SelectedModeCode(const QComboBox* list);
 
 // The display texts of the modes with these codes, in this order (each form lists the modes in
 // its own order).
@@ -37,7 +41,7 @@ struct ModeFieldGroups {
 };
 
 // Shows the group the mode needs and hides the others.
-void ShowFieldsOfMode(QStringView modeName, const ModeFieldGroups& groups);
+void ShowFieldsOfMode(std::optional<quint32> modeCode, const ModeFieldGroups& groups);
 
 // The entry controls of a mode form.
 struct ModeControls {

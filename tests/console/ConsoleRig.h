@@ -6,6 +6,7 @@
 #include "core/StoreSlots.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
+#include "protocol/CodeTables.h"
 #include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "support/ServicesRig.h"
@@ -21,6 +22,21 @@
 
 namespace mv47::test {
 
+// The application modes by the texts the module's code table gives them.
+inline QString ModeText(quint8 code) {
+    return ApplicationModeCodes().TextOf(code).value_or(QString());
+}
+inline const QString GprsTransparentReturn = ModeText(0);
+inline const QString GprsTransparentSmart = ModeText(1);
+inline const QString GprsFormatMode = ModeText(2);
+inline const QString GprsLargePacketMode = ModeText(3);
+inline const QString SmsTransparent = ModeText(4);
+inline const QString SmsFormatMode = ModeText(5);
+inline const QString CoexistTransparentMode = ModeText(6);
+inline const QString CoexistFormatMode = ModeText(7);
+inline const QString GprsTransparentSmart2 = ModeText(8);
+inline const QString GprsTransparentFixed = ModeText(9);
+
 inline QByteArray Bytes(const char* spacedHex) {
     return QByteArray::fromHex(QByteArray(spacedHex));
 }
@@ -35,8 +51,7 @@ inline std::string SpacedHexOf(const QByteArray& bytes) {
 struct ConsoleRig : ServicesRig {
     QPointer<TestConsole> console;
 
-    explicit ConsoleRig(const QString& mode = ConsoleTexts::GprsTransparentReturn,
-                        bool passive = false) {
+    explicit ConsoleRig(const QString& mode = GprsTransparentReturn, bool passive = false) {
         state.LinkTask = TaskCode::Connected;
         ReadParamText(state.Params, Slot::ApplicationMode, mode);
         ReadParamText(state.Params, Slot::PassiveMode, passive ? OnText : OffText);

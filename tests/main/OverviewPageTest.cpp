@@ -242,3 +242,20 @@ TEST(OverviewPage, ModuleVersionCaptionClickSendsTheVersionCaptionCommand) {
     QTest::mouseClick(rig.page.findChild<QLabel*>(u"Label1"_s), Qt::LeftButton);
     EXPECT_EQ(rig.port.Written().size(), 1); // only that caption sends
 }
+
+// An answer that comes after the start-up read (here to a read sent by hand) reaches the model
+// through the parser; the overview shows it and the rows it calls for without being told.
+TEST(OverviewPage, AnswerAfterTheStartUpReadShowsAtOnce) {
+    OverviewRig rig;
+    FillParamIdList(rig.state);
+    rig.page.UpdataChange();
+    ASSERT_TRUE(rig.module.SetValue(u"000F02", QByteArray(1, '\x04'))); // SMS transparent
+    ASSERT_TRUE(rig.OpenPort());
+    rig.state.LinkTask = TaskCode::Connected;
+
+    rig.link.SendFrame(MakeReadCommand(u"000F02"_s));
+    rig.clock.Advance(1000);
+
+    EXPECT_EQ(rig.Box(3)->text(), u"短信透明传输"_s);
+    EXPECT_EQ(rig.ShownConditionalBoxes(), std::set<int>{33});
+}
