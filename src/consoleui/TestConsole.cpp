@@ -97,11 +97,9 @@ void TestConsole::ApplyKindRows(const ConsoleSide& side) {
 }
 
 void TestConsole::OnActivated() {
-    SharedState& state = services_.state;
-    if (!state.RepowerPending)
+    // Cleared as it is read: the boxes' own activations must not show the reminder again.
+    if (!services_.session.TakeRepowerReminder())
         return;
-    // Cleared first: the boxes' own activations must not show the reminder again.
-    state.RepowerPending = false;
     services_.prompts.Message(ConsoleTexts::RepowerNeeded, ConsoleTexts::RepowerTitle);
     services_.prompts.Message(ConsoleTexts::RepowerWait, ConsoleTexts::RepowerTitle);
 }

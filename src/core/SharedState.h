@@ -26,15 +26,10 @@ inline const QString OffText = QStringLiteral(u"关闭");
 struct SharedState {
     ParameterModel Params; // the module's parameters, one raw value per slot
     TextTable ParamIdList; // entries 1..37: the start-up read, in order
-    TextTable QueryIds;    // the running page query, from index 0
-    TextTable WriteIds;    // the running write job, from index 0 ...
-    TextTable WriteValues; // ... and the value text of each entry
-    quint8 ItemCount = 0;  // entries in whichever job list was built last
     qint16 LinkTask = TaskCode::AutoDetect;
     std::array<quint8, ConsoleRxBufferSize> RxBuffer{}; // never cleared; frames overwrite from 0
     qint16 RxCount = 0;                                 // bytes gathered since the last parse
-    bool RxCut = false; // bytes past RxCapacity() were dropped from the frame gathered
-    bool RepowerPending = false;
+    bool RxCut = false;       // bytes past RxCapacity() were dropped from the frame gathered
     QString CurrentFile;      // the parameter file the pages save into ("" = none)
     bool FileEnabled = false; // a file command chose CurrentFile in this run
 

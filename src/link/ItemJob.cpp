@@ -17,6 +17,24 @@ void ItemJob::Call(const std::function<void()>& hook) {
         hook();
 }
 
+void ItemJob::SetItems(QList<WriteItem> items) {
+    if (IsCurrent())
+        services_.session.Halt();
+    items_ = std::move(items);
+}
+
+void ItemJob::SetIds(const QStringList& ids) {
+    QList<WriteItem> items;
+    items.reserve(ids.size());
+    for (const QString& id : ids)
+        items.append({id, {}, WriteItem::NoSlot, {}});
+    SetItems(std::move(items));
+}
+
+QString ItemJob::IdAt(int index) const {
+    return index >= 0 && index < items_.size() ? items_.at(index).id : QString();
+}
+
 void ItemJob::Start() {
     services_.session.Start(*this);
 }
@@ -39,11 +57,6 @@ void ItemJob::OnHalted() {
 void ItemJob::OnCancelled() {
     Disarm();
     Call(hooks_.onCancelled);
-}
-
-int ItemJob::ItemCount() const {
-    // The lists hold TableSize entries, whatever ItemCount says.
-    return qMin<int>(hooks_.itemCount ? hooks_.itemCount() : services_.state.ItemCount, TableSize);
 }
 
 void ItemJob::OnSender() {

@@ -3,8 +3,11 @@
 #include "link/JobTimings.h"
 #include "link/LinkJob.h"
 #include "link/ToolServices.h"
+#include "link/WriteList.h"
 #include "platform/Timer.h"
 
+#include <QList>
+#include <QStringList>
 #include <QtGlobal>
 #include <chrono>
 #include <functional>
@@ -22,8 +25,6 @@ struct ItemJobHooks {
     std::function<void()> onCancelled = nullptr; // the user stopped the job
     // Item `answered` - 1 was answered; `count` items in all.
     std::function<void(int answered, int count)> onAnswered = nullptr;
-    // The number of items; ItemCount of the shared lists when empty.
-    std::function<int()> itemCount = nullptr;
 };
 
 // A job of the serial link that walks the items of a list one at a time under its link task
@@ -41,8 +42,16 @@ public:
     ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing, ItemJobHooks hooks);
     ~ItemJob() override;
 
+    // The job's own list, handed over before Start. It stays after the job ended, so the item
+    // that went unanswered can be named. A job walking its list stops before the list changes.
+    void SetItems(QList<WriteItem> items);
+    void SetIds(const QStringList& ids); // a read list: identifiers only
+    const QList<WriteItem>& Items() const { return items_; }
+    // The identifier of item `index`; empty outside the list.
+    QString IdAt(int index) const;
+
     // Through the session: stops every other job, then LinkTask := the task code, index and try
-    // count 0, sender armed. The list must be built already.
+    // count 0, sender armed.
     void Start();
 
     qint16 Index() const { return index_; } // the item in flight (AutoWrite)
@@ -59,12 +68,13 @@ private:
     void OnItemAnswered() override;
     void OnSender();
     void OnWatchdog();
-    int ItemCount() const;
+    int ItemCount() const { return int(items_.size()); }
     void Disarm();
     static void Call(const std::function<void()>& hook);
 
     ToolServices services_;
     ItemJobHooks hooks_;
+    QList<WriteItem> items_;
     std::unique_ptr<Timer> sender_;
     std::unique_ptr<Timer> watchdog_;
     qint16 index_ = 0;

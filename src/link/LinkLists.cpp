@@ -1,6 +1,7 @@
 #include "link/LinkLists.h"
 
 #include "link/ConnectTexts.h"
+#include "link/LinkSession.h"
 #include "protocol/ParamTable.h"
 
 #include <exception>
@@ -38,7 +39,7 @@ const QStringList& FormatChoices() {
     return texts;
 }
 
-bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
+bool InitLinkLists(LinkLists& lists, SharedState& state, LinkSession& session, UserPrompts& prompts,
                    const PortLister& listPorts) {
     try {
         if (!listPorts)
@@ -56,7 +57,7 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
     lists.PortTries = 0;
     lists.BaudTries = 0;
     lists.FormatTries = 0;
-    state.RepowerPending = false;
+    session.ForgetModuleChanges();
     return true;
 }
 

@@ -10,6 +10,8 @@
 
 namespace mv47 {
 
+class LinkSession;
+
 inline constexpr int StatusPanelLink = 1;   // "已连接 COM3 9600,N,8,1" or "未连接"
 inline constexpr int StatusPanelSource = 2; // where the parameters in the store came from
 
@@ -33,9 +35,9 @@ const QStringList& FormatChoices();
 using PortLister = std::function<QList<PortEntry>()>;
 
 // Builds the three lists from the ports found, fills ParamIdList, sets the tries to 0 and clears
-// RepowerPending. A lister that fails shows "初始化失败！" and returns false; the lists then
-// hold what was built before the failure.
-bool InitLinkLists(LinkLists& lists, SharedState& state, UserPrompts& prompts,
+// the session's RepowerPending. A lister that fails shows "初始化失败！" and returns false; the
+// lists then hold what was built before the failure.
+bool InitLinkLists(LinkLists& lists, SharedState& state, LinkSession& session, UserPrompts& prompts,
                    const PortLister& listPorts = ListSerialPorts);
 
 // Puts the ports found into PortList and PortPaths, "自动识别" last; no port at all gives the

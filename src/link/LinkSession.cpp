@@ -76,7 +76,7 @@ void LinkSession::OnProbeAnswered() {
     if (current_ == nullptr || current_->Task() != TaskCode::AutoDetect)
         return; // the search is over: a late answer to a probe connects nothing
     state_.LinkTask = TaskCode::Connected;
-    state_.RepowerPending = true;
+    repowerPending_ = true;
     TakeCurrent()->OnProbeAnswered();
 }
 

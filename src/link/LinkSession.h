@@ -4,6 +4,7 @@
 #include "link/LinkJob.h"
 
 #include <QObject>
+#include <utility>
 
 namespace mv47 {
 
@@ -12,6 +13,8 @@ class ResponseParser;
 // The one owner of LinkTask and of the job the serial link serves. Starting a job stops the one
 // before it; the parser's answers reach only the current job, so a job that has finished, was
 // stopped or was destroyed never hears of a late answer (the store still takes its values).
+// It also keeps the one flag that says the module must be powered off and on before data mode
+// works as set (RepowerPending).
 class LinkSession : public QObject {
     Q_OBJECT
 public:
@@ -23,7 +26,7 @@ public:
 
     // Stops the current job, sets LinkTask to the job's task code and starts it.
     void Start(LinkJob& job);
-    // Stops the current job; LinkTask stays. Done before a job rebuilds the shared lists.
+    // Stops the current job; LinkTask stays.
     void Halt();
     // The link serves no job but `task` (connected and idle, the test console, offline): the
     // current job is stopped and LinkTask set.
@@ -31,6 +34,14 @@ public:
     // The user stopped the running job: it ends at once (it says so itself) and LinkTask becomes
     // NoLink, so no answer is taken any more.
     void Cancel();
+
+    // RepowerPending: the module was found, written or reset since the connect dialog loaded its
+    // lists; the test console reminds the user once to power it off and on.
+    bool RepowerPending() const { return repowerPending_; }
+    void NoteModuleChanged() { repowerPending_ = true; }
+    void ForgetModuleChanges() { repowerPending_ = false; }
+    // True once per change noted: the flag is cleared as it is read.
+    bool TakeRepowerReminder() { return std::exchange(repowerPending_, false); }
 
     // What the current job is sending now ("正在查询：..."), for the status bar.
     void ReportItemInFlight(const QString& text) { Q_EMIT ItemInFlight(text); }
@@ -52,6 +63,7 @@ private:
 
     SharedState& state_;
     LinkJob* current_ = nullptr;
+    bool repowerPending_ = false;
 };
 
 } // namespace mv47

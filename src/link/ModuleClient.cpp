@@ -20,8 +20,7 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
                   [this](int done, int count) {
                       itemsDone_ = done;
                       Q_EMIT Progress(Job::Write, done, count);
-                  },
-              .itemCount = {}}) {
+                  }}) {
     FillParamIdList(state_);
     connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
     connect(&search_, &ModuleSearch::Failed, this,
@@ -51,15 +50,14 @@ void ModuleClient::ReadAll() {
 }
 
 void ModuleClient::Write(const QList<WriteItem>& items) {
-    session_.Halt(); // nothing may walk the lists while they are rebuilt
-    TakeWriteList(state_, items);
-    writeItems_ = items;
+    TakeWrittenValues(state_, items);
+    write_.SetItems(items);
     itemsDone_ = 0;
     if (!link_.IsOpen()) {
         Fail(Job::Write, ClientFailure::Reason::PortClosed);
         return;
     }
-    state_.RepowerPending = true;
+    session_.NoteModuleChanged();
     write_.Start();
 }
 
@@ -73,7 +71,7 @@ void ModuleClient::Stop() {
 }
 
 bool ModuleClient::SendWriteItem(int index) {
-    if (mv47::SendWriteItem(services_, index))
+    if (mv47::SendWriteItem(services_, write_.Items().at(index)))
         return true;
     Fail(Job::Write, ClientFailure::Reason::ItemNotSent);
     return false;
@@ -83,8 +81,8 @@ void ModuleClient::Fail(Job job, ClientFailure::Reason reason) {
     QString id;
     if (job == Job::Read)
         id = state_.ParamIdList[qBound(0, itemsDone_, StartupReadCount - 1) + 1];
-    else if (job == Job::Write && itemsDone_ < writeItems_.size())
-        id = writeItems_[itemsDone_].id;
+    else if (job == Job::Write)
+        id = write_.IdAt(itemsDone_);
     Q_EMIT Failed(job, {reason, id});
 }
 

@@ -47,7 +47,7 @@ public:
                  QObject* parent = nullptr);
     ~ModuleClient() override;
 
-    // The parameter store (display texts by slot), the identifier list and the job lists.
+    // The parameter store (display texts by slot) and the identifier list.
     SharedState& State() { return state_; }
     // The link's parts, for jobs of the windows' own kind.
     const ToolServices& Services() const { return services_; }
@@ -86,8 +86,7 @@ private:
     LinkSession session_{state_, parser_};
     ToolServices services_;
     QHash<int, QString> panels_;
-    QList<WriteItem> writeItems_; // of the last write
-    int itemsDone_ = 0;           // answered items of the running read or write
+    int itemsDone_ = 0; // answered items of the running read or write
     ModuleSearch search_;
     StartupRead read_;
     ItemJob write_;

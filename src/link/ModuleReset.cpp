@@ -17,7 +17,7 @@ void ModuleReset::Start() {
     services_.session.Start(*this);
     const CommandFrame reset = MakeFactoryResetCommand();
     services_.link.SendFrame(reset);
-    services_.state.RepowerPending = true;
+    services_.session.NoteModuleChanged();
 }
 
 void ModuleReset::OnAnswer(const QByteArray& frame) {

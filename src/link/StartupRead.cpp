@@ -19,8 +19,7 @@ StartupRead::StartupRead(ToolServices& services, StatusPanels& panels, QObject* 
                 [this](int read, int count) {
                     if (hooks_.progress)
                         hooks_.progress(read, count);
-                },
-            .itemCount = [] { return StartupReadCount; }}),
+                }}),
       starter_(services.timers.CreateTimer(StarterInterval, [this] {
           starter_->Disarm();
           CheckMV47();
@@ -40,14 +39,16 @@ void StartupRead::StartAfterDetection() {
 void StartupRead::CheckMV47() {
     // The windows are shown first, so the time they take to appear does not delay the first send.
     Call(hooks_.started);
+    // ParamIdList counts its entries from 1.
+    job_.SetIds(QStringList(services_.state.ParamIdList.begin() + 1,
+                            services_.state.ParamIdList.begin() + 1 + StartupReadCount));
     job_.Start();
     // The watchdog runs from the start, as after every send.
     job_.WatchdogTimer().Arm();
 }
 
 bool StartupRead::SendItem(int index) {
-    // ParamIdList counts its entries from 1.
-    const QString& id = services_.state.ParamIdList[index + 1];
+    const QString id = job_.IdAt(index);
     services_.session.ReportItemInFlight(
         LinkTexts::QueryingItem(ParamNameOf(id), index + 1, StartupReadCount));
     services_.link.SendFrame(MakeReadCommand(id));
@@ -61,8 +62,8 @@ void StartupRead::OnDone() {
 
 void StartupRead::OnFailed() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
-    services_.prompts.Message(LinkTexts::FailedAt(
-        ConnectTexts::QueryFailed, ParamNameOf(services_.state.ParamIdList[job_.Index() + 1])));
+    services_.prompts.Message(
+        LinkTexts::FailedAt(ConnectTexts::QueryFailed, ParamNameOf(job_.IdAt(job_.Index()))));
     Call(hooks_.failed);
 }
 

@@ -5,12 +5,10 @@
 
 namespace mv47 {
 
-bool SendWriteItem(const ToolServices& services, int index) {
-    const SharedState& state = services.state;
-    const QString& id = state.WriteIds[index];
-    const CommandFrame frame = MakeWriteCommand(id, state.WriteValues[index]);
+bool SendWriteItem(const ToolServices& services, const WriteItem& item) {
+    const CommandFrame frame = MakeWriteCommand(item.id, item.value);
     if (!frame.Fits()) {
-        services.prompts.Message(LinkTexts::ValueTooLong(id));
+        services.prompts.Message(LinkTexts::ValueTooLong(item.id));
         return false;
     }
     services.link.SendFrame(frame);

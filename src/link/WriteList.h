@@ -7,8 +7,9 @@
 
 namespace mv47 {
 
-// One entry of a write list: the identifier, the value text the encoder is handed, and the store
-// slot that takes the display text at once (NoSlot: the store is left alone).
+// One entry of a job's list: the identifier, the value text the encoder is handed (empty in a
+// read list), and the store slot that takes the display text at once (NoSlot: the store is left
+// alone).
 struct WriteItem {
     static constexpr int NoSlot = -1;
     QString id;
@@ -17,8 +18,8 @@ struct WriteItem {
     QString display;
 };
 
-// WriteIds/WriteValues := the items in order and ItemCount := their number (at most TableSize;
-// further items are dropped); each item's display text goes into its store slot.
-void TakeWriteList(SharedState& state, const QList<WriteItem>& items);
+// Each item's value, read from its display text, into its slot of the parameter model as
+// written, in order.
+void TakeWrittenValues(SharedState& state, const QList<WriteItem>& items);
 
 } // namespace mv47

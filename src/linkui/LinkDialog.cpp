@@ -96,7 +96,7 @@ void LinkDialog::AddBelowLists(QWidget* widget) {
 }
 
 void LinkDialog::LoadLists(AutoDetectEntries autoDetect) {
-    if (!InitLinkLists(lists_, services_.state, services_.prompts, listPorts_))
+    if (!InitLinkLists(lists_, services_.state, services_.session, services_.prompts, listPorts_))
         return; // the combos stay empty; starting a search then reports the error
     const bool offered = autoDetect == AutoDetectEntries::Offered;
     const auto withoutLast = [offered](const QStringList& list) {

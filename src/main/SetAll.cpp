@@ -46,18 +46,16 @@ void SetAll::Run() {
             return;
         }
     }
-    // The shared lists are about to be rebuilt: no other job may go on walking them.
-    services_.session.Halt();
     const bool savedToFile = TakeList(*taken);
     if (!open) {
         services_.prompts.Message(LinkTexts::OfflineWriteNotice(savedToFile));
         return;
     }
-    services_.state.RepowerPending = true;
+    services_.session.NoteModuleChanged();
     job_.Start();
     Call(hooks_.showWaitBox);
     if (hooks_.progress)
-        hooks_.progress(0, services_.state.ItemCount);
+        hooks_.progress(0, int(job_.Items().size()));
 }
 
 std::map<int, const Binding*> SetAll::RowsBySlot() const {
@@ -118,7 +116,7 @@ bool SetAll::TakeList(const TextTable& store) {
     QList<WriteItem> items;
     for (const ParamSpec* param : SettableParams())
         items.append({param->id.toString(), store[size_t(param->slot)], WriteItem::NoSlot, {}});
-    TakeWriteList(services_.state, items);
+    job_.SetItems(items);
     const bool saved = hooks_.saveParamFile && hooks_.saveParamFile();
     for (const QString* name : PageNames) {
         if (SettingsPage* page = Page(*name))
@@ -132,9 +130,10 @@ SettingsPage* SetAll::Page(const QString& formName) const {
 }
 
 bool SetAll::SendItem(int index) {
-    services_.session.ReportItemInFlight(LinkTexts::WritingItem(
-        ParamNameOf(services_.state.WriteIds[index]), index + 1, services_.state.ItemCount));
-    if (SendWriteItem(services_, index))
+    const QList<WriteItem>& items = job_.Items();
+    services_.session.ReportItemInFlight(
+        LinkTexts::WritingItem(ParamNameOf(items.at(index).id), index + 1, int(items.size())));
+    if (SendWriteItem(services_, items.at(index)))
         return true;
     Call(hooks_.hideWaitBox); // the write ends at a value too long for a frame
     return false;
@@ -142,9 +141,8 @@ bool SetAll::SendItem(int index) {
 
 void SetAll::GiveUp() {
     Call(hooks_.hideWaitBox);
-    const int index = qBound(0, int(job_.Index()), TableSize - 1);
     services_.prompts.Message(
-        LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(services_.state.WriteIds[index])));
+        LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(job_.IdAt(job_.Index()))));
 }
 
 void SetAll::Call(const std::function<void()>& hook) {

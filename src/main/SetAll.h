@@ -66,9 +66,9 @@ private:
     std::optional<TextTable> TakeRedControls(const std::map<int, const Binding*>& rows);
     // The captions of the parameters whose store text cannot be written.
     QStringList Unwritable(const TextTable& store, const std::map<int, const Binding*>& rows) const;
-    // Puts `store` in the store, fills WriteIds/WriteValues with the settable parameters in
-    // table order, saves the file and clears the red marks of Form8 ... Form12. True when the
-    // store went into the parameter file.
+    // Puts `store` in the store, hands the write job the settable parameters in table order, saves
+    // the file and clears the red marks of Form8 ... Form12. True when the store went into the
+    // parameter file.
     bool TakeList(const TextTable& store);
     SettingsPage* Page(const QString& formName) const;
     bool SendItem(int index);

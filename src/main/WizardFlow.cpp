@@ -90,10 +90,10 @@ void WizardFlow::Finish() {
         services_.prompts.Message(WizardTexts::EntriesFaulty);
         return;
     }
-    // The lists are about to be rebuilt: no other job may go on walking them.
-    services_.session.Halt();
-    TakeWriteList(services_.state,
-                  ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries()));
+    const QList<WriteItem> items =
+        ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries());
+    TakeWrittenValues(services_.state, items);
+    job_.SetItems(items);
     const bool savedToFile =
         !services_.state.CurrentFile.isEmpty() && hooks_.saveCommand && hooks_.saveCommand();
     if (services_.link.IsOpen())

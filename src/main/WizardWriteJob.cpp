@@ -12,13 +12,17 @@ WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void(
             .onDone = [this] { services_.prompts.Message(WizardTexts::WriteDone); },
             .onFailed = [this] { GiveUp(); }}) {}
 
+void WizardWriteJob::SetItems(QList<WriteItem> items) {
+    job_.SetItems(std::move(items));
+}
+
 void WizardWriteJob::Start() {
-    services_.state.RepowerPending = true;
+    services_.session.NoteModuleChanged();
     job_.Start();
 }
 
 bool WizardWriteJob::SendItem(int index) {
-    return SendWriteItem(services_, index);
+    return SendWriteItem(services_, job_.Items().at(index));
 }
 
 void WizardWriteJob::GiveUp() {

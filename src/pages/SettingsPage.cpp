@@ -21,18 +21,14 @@ namespace mv47 {
 SettingsPage::SettingsPage(const ToolServices& services, PageDescription description,
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
-      queryJob_(
-          services, description_.queryTask, Timing,
-          {.sendItem = [this](int index) { return SendQueryItem(index); },
-           .onDone = [this] { FinishQuery(); },
-           .onFailed =
-               [this] { NotifyFailure(description_.queryFailed, State().QueryIds, queryJob_); }}),
-      writeJob_(
-          services, description_.writeTask, Timing,
-          {.sendItem = [this](int index) { return SendWriteItem(index); },
-           .onDone = [this] { FinishWrite(); },
-           .onFailed =
-               [this] { NotifyFailure(description_.writeFailed, State().WriteIds, writeJob_); }}) {
+      queryJob_(services, description_.queryTask, Timing,
+                {.sendItem = [this](int index) { return SendQueryItem(index); },
+                 .onDone = [this] { FinishQuery(); },
+                 .onFailed = [this] { NotifyFailure(description_.queryFailed, queryJob_); }}),
+      writeJob_(services, description_.writeTask, Timing,
+                {.sendItem = [this](int index) { return SendWriteItem(index); },
+                 .onDone = [this] { FinishWrite(); },
+                 .onFailed = [this] { NotifyFailure(description_.writeFailed, writeJob_); }}) {
     setObjectName(description_.objectName);
     setWindowTitle(description_.caption);
 
@@ -90,16 +86,8 @@ void SettingsPage::SetBrack() {
     }
 }
 
-void SettingsPage::BuildQueryList() {
-    SharedState& state = State();
-    state.ItemCount = 0;
-    for (const QString& id : QueryIdsOf(rows_)) {
-        if (state.ItemCount >= TableSize)
-            break;
-        state.QueryIds[state.ItemCount] = id;
-        ++state.ItemCount;
-    }
-    SetBrack();
+QStringList SettingsPage::QueryIds() const {
+    return QueryIdsOf(rows_);
 }
 
 QList<WriteItem> SettingsPage::WriteItems(QStringList& problems) {
@@ -120,7 +108,8 @@ std::optional<QList<WriteItem>> SettingsPage::CheckedWriteItems() {
 }
 
 bool SettingsPage::TakeWriteItems(const QList<WriteItem>& items) {
-    TakeWriteList(State(), items);
+    TakeWrittenValues(State(), items);
+    writeJob_.SetItems(items);
     const bool savedToFile = !State().CurrentFile.isEmpty() && saveCommand_ && saveCommand_();
     SetBrack();
     return savedToFile;
@@ -131,8 +120,8 @@ void SettingsPage::StartQuery() {
         Notify(LinkTexts::PortClosed); // nothing could answer
         return;
     }
-    services_.session.Halt();
-    BuildQueryList();
+    queryJob_.SetIds(QueryIds());
+    SetBrack();
     queryJob_.Start();
 }
 
@@ -142,13 +131,12 @@ void SettingsPage::StartWrite() {
     const std::optional<QList<WriteItem>> items = CheckedWriteItems();
     if (!items)
         return; // told; nothing taken, nothing sent, other jobs go on
-    services_.session.Halt();
     const bool savedToFile = TakeWriteItems(*items);
     if (!services_.link.IsOpen()) {
         Notify(LinkTexts::OfflineWriteNotice(savedToFile));
         return;
     }
-    State().RepowerPending = true;
+    services_.session.NoteModuleChanged();
     writeJob_.Start();
 }
 
@@ -157,17 +145,18 @@ void SettingsPage::ShowHelp() {
 }
 
 bool SettingsPage::SendQueryItem(int index) {
-    const QString& id = State().QueryIds[index];
+    const QString id = queryJob_.IdAt(index);
     services_.session.ReportItemInFlight(
-        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, State().ItemCount));
+        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, int(queryJob_.Items().size())));
     services_.link.SendFrame(MakeReadCommand(id));
     return true;
 }
 
 bool SettingsPage::SendWriteItem(int index) {
+    const QList<WriteItem>& items = writeJob_.Items();
     services_.session.ReportItemInFlight(
-        LinkTexts::WritingItem(ParamNameOf(State().WriteIds[index]), index + 1, State().ItemCount));
-    return mv47::SendWriteItem(services_, index);
+        LinkTexts::WritingItem(ParamNameOf(items.at(index).id), index + 1, int(items.size())));
+    return mv47::SendWriteItem(services_, items.at(index));
 }
 
 void SettingsPage::FinishQuery() {
@@ -180,9 +169,8 @@ void SettingsPage::FinishWrite() {
     OnWriteDone();
 }
 
-void SettingsPage::NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job) {
-    const int index = qBound(0, int(job.Index()), TableSize - 1);
-    Notify(LinkTexts::FailedAt(text, ParamNameOf(ids[index])));
+void SettingsPage::NotifyFailure(const QString& text, const ItemJob& job) {
+    Notify(LinkTexts::FailedAt(text, ParamNameOf(job.IdAt(job.Index()))));
 }
 
 void SettingsPage::Notify(const QString& text) {

@@ -59,8 +59,8 @@ public:
     void UpdataChange();
     // Every editable control back to the normal colour.
     void SetBrack();
-    // QueryIds := the page's identifiers, ItemCount := their number; then SetBrack.
-    void BuildQueryList();
+    // The page's identifiers, in query order: the list "查询" hands its job.
+    QStringList QueryIds() const;
     // The page's binding rows, in query order.
     const Bindings& Rows() const { return rows_; }
 
@@ -114,11 +114,11 @@ private:
     void Notify(const QString& text);
     // The write items after the checks; nullopt (the messages shown) when a field fails.
     std::optional<QList<WriteItem>> CheckedWriteItems();
-    // WriteIds/WriteValues := the items, each display text into its slot; then the Save command
+    // Each display text into its slot, the items into the write job's list; then the Save command
     // when CurrentFile is set, then SetBrack. True when the values went into the file.
     bool TakeWriteItems(const QList<WriteItem>& items);
     // The failure text, then the parameter of the list that went unanswered.
-    void NotifyFailure(const QString& text, const TextTable& ids, const ItemJob& job);
+    void NotifyFailure(const QString& text, const ItemJob& job);
 
     ToolServices services_;
     PageDescription description_;

@@ -19,10 +19,10 @@ const std::vector<std::pair<QString, QString>> Reminder = {{RepowerNeeded, Repow
 
 TEST(RepowerReminder, ShownOnceAfterAChangeOfTheModule) {
     ConsoleRig rig;
-    rig.state.RepowerPending = true;
+    rig.session.NoteModuleChanged();
     rig.console->OnActivated();
     EXPECT_EQ(Boxes(rig.prompts), Reminder);
-    EXPECT_FALSE(rig.state.RepowerPending);
+    EXPECT_FALSE(rig.session.RepowerPending());
 
     rig.prompts.Clear();
     rig.console->OnActivated();
@@ -39,7 +39,7 @@ TEST(RepowerReminder, NotShownWithoutAChange) {
 // The main window's activation and the console's own first show meet in one reminder.
 TEST(RepowerReminder, TheFirstShowRemindsAndAnActivationDoesNotRepeatIt) {
     ConsoleRig rig;
-    rig.state.RepowerPending = true;
+    rig.session.NoteModuleChanged();
     rig.console->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Boxes(rig.prompts), Reminder);
@@ -62,7 +62,7 @@ TEST(RepowerReminder, AnActivationWhileTheBoxesShowDoesNotRepeatIt) {
     const ToolServices services{rig.state, rig.clock, prompts, rig.parser, rig.link, rig.session};
     TestConsole console(services);
     prompts.console = &console;
-    rig.state.RepowerPending = true;
+    rig.session.NoteModuleChanged();
     console.OnActivated();
     EXPECT_EQ(Boxes(prompts), Reminder);
 }

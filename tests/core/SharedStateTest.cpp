@@ -10,10 +10,8 @@ TEST(SharedState, StartsEmpty) {
     const SharedState state;
     EXPECT_EQ(state.Params.Values(), ParamValues{});
     EXPECT_EQ(state.ParamIdList, TextTable{});
-    EXPECT_EQ(state.ItemCount, 0);
     EXPECT_EQ(state.LinkTask, 0);
     EXPECT_EQ(state.RxCount, 0);
-    EXPECT_FALSE(state.RepowerPending);
     for (const quint8 byte : state.RxBuffer)
         ASSERT_EQ(byte, 0);
 }

@@ -158,7 +158,7 @@ TEST(ModuleClient, DetectionThatFailedIsOverALateProbeAnswerConnectsNothing) {
     rig.clock.Advance(1000);
     EXPECT_EQ(rig.outcomes.size(), 1);
     EXPECT_EQ(rig.client.State().LinkTask, TaskCode::AutoDetect);
-    EXPECT_FALSE(rig.client.State().RepowerPending);
+    EXPECT_FALSE(rig.client.Services().session.RepowerPending());
 }
 
 TEST(ModuleClient, StopEndsTheReadAtOnce) {

@@ -120,7 +120,7 @@ TEST_F(ConnectDialogTest, AutoDetectFindsA38400ModuleOnTheThirtySeventhAttempt) 
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(u"连接MV47"));
     EXPECT_EQ(rig.panels.PanelText(1), QStringLiteral(u"已连接 COM3 38400,N,8,1"));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
-    EXPECT_TRUE(rig.state.RepowerPending);
+    EXPECT_TRUE(rig.session.RepowerPending());
     EXPECT_TRUE(rig.link.IsOpen());
 
     rig.clock.Advance(60'000);

@@ -1,6 +1,8 @@
 #include "link/LinkLists.h"
 #include "link/ConnectTexts.h"
 #include "link/LinkCandidates.h"
+#include "link/LinkSession.h"
+#include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +18,13 @@ TEST(InitLinkLists, BuildsPortBaudAndFormatListsEachEndingInAutoDetect) {
     ScriptedPrompts prompts;
     LinkLists lists;
     lists.PortTries = 5;
-    state.RepowerPending = true;
+    ResponseParser parser{state};
+    LinkSession session{state, parser};
+    session.NoteModuleChanged();
     const QList<PortEntry> ports = {{PortAddress::Local(1), QStringLiteral("/dev/ttyS0")},
                                     {PortAddress::Local(7), QStringLiteral("/dev/ttyUSB0")}};
 
-    ASSERT_TRUE(InitLinkLists(lists, state, prompts, [ports] { return ports; }));
+    ASSERT_TRUE(InitLinkLists(lists, state, session, prompts, [ports] { return ports; }));
 
     EXPECT_EQ(lists.PortList, QStringList({"COM1", "COM7", ConnectTexts::AutoDetect}));
     EXPECT_EQ(lists.PortPaths, QStringList({"/dev/ttyS0", "/dev/ttyUSB0", ""}));
@@ -29,7 +33,7 @@ TEST(InitLinkLists, BuildsPortBaudAndFormatListsEachEndingInAutoDetect) {
     EXPECT_EQ(lists.FormatList, QStringList({"N,8,1", "N,8,2", "O,8,1", "O,8,2", "E,8,1", "E,8,2",
                                              ConnectTexts::AutoDetect}));
     EXPECT_EQ(lists.PortTries, 0);
-    EXPECT_FALSE(state.RepowerPending);
+    EXPECT_FALSE(session.RepowerPending());
     EXPECT_EQ(state.ParamIdList[1], "000000");
     EXPECT_EQ(state.ParamIdList[StartupReadCount], "000804");
     EXPECT_TRUE(prompts.Messages().isEmpty());
@@ -37,17 +41,21 @@ TEST(InitLinkLists, BuildsPortBaudAndFormatListsEachEndingInAutoDetect) {
 
 TEST(InitLinkLists, NoPortGivesOneEmptyEntryBeforeAutoDetect) {
     SharedState state;
+    ResponseParser parser{state};
+    LinkSession session{state, parser};
     ScriptedPrompts prompts;
     LinkLists lists;
-    ASSERT_TRUE(InitLinkLists(lists, state, prompts, [] { return QList<PortEntry>{}; }));
+    ASSERT_TRUE(InitLinkLists(lists, state, session, prompts, [] { return QList<PortEntry>{}; }));
     EXPECT_EQ(lists.PortList, QStringList({QString(), ConnectTexts::AutoDetect}));
 }
 
 TEST(InitLinkLists, FailingPortListingShowsInitFailed) {
     SharedState state;
+    ResponseParser parser{state};
+    LinkSession session{state, parser};
     ScriptedPrompts prompts;
     LinkLists lists;
-    EXPECT_FALSE(InitLinkLists(lists, state, prompts, []() -> QList<PortEntry> {
+    EXPECT_FALSE(InitLinkLists(lists, state, session, prompts, []() -> QList<PortEntry> {
         throw std::runtime_error("registry unreadable");
     }));
     EXPECT_EQ(prompts.Messages(), QStringList{ConnectTexts::InitFailed});

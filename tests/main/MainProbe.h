@@ -13,6 +13,7 @@ struct MainProbe {
     static Timer& Timer6(SetAll& setAll) { return setAll.job_.SenderTimer(); }
     static Timer& Timer7(SetAll& setAll) { return setAll.job_.WatchdogTimer(); }
     static bool IsBusy(const SetAll& setAll) { return setAll.job_.IsRunning(); }
+    static const QList<WriteItem>& WriteItems(const SetAll& setAll) { return setAll.job_.Items(); }
 
     static WizardWriteJob& Job(WizardFlow& wizard) { return wizard.job_; }
     static qint16 AutoWrite(const WizardWriteJob& job) { return job.job_.Index(); }

@@ -333,7 +333,7 @@ TEST_P(FactoryReset, AsksThenSendsTheResetCommand) {
     }
     EXPECT_EQ(rig.port.Written(),
               c.sent.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{c.sent});
-    EXPECT_EQ(rig.state.RepowerPending, c.repowerPending);
+    EXPECT_EQ(rig.session.RepowerPending(), c.repowerPending);
     EXPECT_EQ(rig.state.LinkTask, TaskCode::SerialChannelQuery);
 }
 

@@ -156,10 +156,10 @@ struct SetAllRig : ServicesRig {
     }
     // The list entry for an identifier: its value text and its frame's value bytes.
     std::optional<std::pair<QString, QString>> ListEntry(const char* id) const {
-        for (int i = 0; i < state.ItemCount; ++i) {
-            if (state.WriteIds[i] == QLatin1String(id))
-                return std::pair{state.WriteValues[i],
-                                 ValueBytesOf(MakeWriteCommand(id, state.WriteValues[i]).Bytes())};
+        for (const WriteItem& item : MainProbe::WriteItems(setAll)) {
+            if (item.id == QLatin1String(id))
+                return std::pair{item.value,
+                                 ValueBytesOf(MakeWriteCommand(id, item.value).Bytes())};
         }
         return std::nullopt;
     }
@@ -177,11 +177,11 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     ASSERT_TRUE(rig.OpenPort());
     rig.setAll.Run();
     EXPECT_EQ(rig.state.LinkTask, TaskCode::SetAllWrite);
-    EXPECT_TRUE(rig.state.RepowerPending);
+    EXPECT_TRUE(rig.session.RepowerPending());
     EXPECT_EQ(rig.waitBoxShows, 1);
     EXPECT_EQ(rig.saves, 1);
     EXPECT_EQ(rig.pages.size(), 5u) << "every page is built to read its controls";
-    ASSERT_EQ(rig.state.ItemCount, ItemTotal);
+    ASSERT_EQ(MainProbe::WriteItems(rig.setAll).size(), ItemTotal);
 
     const auto log = rig.Run(6000);
 
@@ -190,7 +190,7 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     for (int i = 0; i < ItemTotal; ++i) {
         SCOPED_TRACE(Stored[i].id);
         EXPECT_EQ(ParamText(rig.state.Params, Stored[i].slot), QString::fromUtf16(Stored[i].text));
-        EXPECT_EQ(rig.state.WriteValues[i], QString::fromUtf16(Stored[i].text));
+        EXPECT_EQ(MainProbe::WriteItems(rig.setAll)[i].value, QString::fromUtf16(Stored[i].text));
         EXPECT_EQ(quint8(log[i].frame[CommandByte]), WriteCode);
         EXPECT_EQ(ValueBytesOf(log[i].frame), QLatin1String(Stored[i].valueBytes));
     }
@@ -265,7 +265,7 @@ TEST_P(SetAllRedControl, IsTakenIntoTheStoreAndWritten) {
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->first, QString::fromUtf16(c.after));
     EXPECT_EQ(entry->second, QLatin1String(c.valueBytes));
-    EXPECT_EQ(rig.state.ItemCount, ItemTotal);
+    EXPECT_EQ(MainProbe::WriteItems(rig.setAll).size(), ItemTotal);
     EXPECT_TRUE(rig.RedControls().isEmpty()) << rig.RedControls().join(u' ').toStdString();
     EXPECT_EQ(rig.prompts.Messages(), QStringList{OfflineNotice});
 }
@@ -371,7 +371,7 @@ TEST(SetAll, WithThePortClosedOnlyTheStoreTheFileAndTheColoursChange) {
     EXPECT_EQ(rig.pages.size(), 5u);
     EXPECT_TRUE(rig.RedControls().isEmpty());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
-    EXPECT_FALSE(rig.state.RepowerPending);
+    EXPECT_FALSE(rig.session.RepowerPending());
     EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 

@@ -1,3 +1,4 @@
+#include "MainProbe.h"
 #include "WizardRig.h"
 #include "core/StoreSlots.h"
 #include "pages/PageWidgets.h"
@@ -82,7 +83,7 @@ TEST_F(WizardWindowsTest, NavigationFillsFromTheStoreGoingForwardAndKeepsEntries
     Click(form6, "Command1");
     EXPECT_EQ(Edit(form7, "Text1")->text(), QStringLiteral("7")) << "Form7 refilled going forward";
     EXPECT_TRUE(rig.prompts.shown.empty());
-    EXPECT_EQ(rig.state.ItemCount, 0);
+    EXPECT_TRUE(MainProbe::Job(rig.wizard).Items().isEmpty());
 }
 
 TEST_F(WizardWindowsTest, EmptyStoreOpensWithNoModeAndNextSaysSo) {
@@ -293,7 +294,7 @@ TEST_P(ServerChecksTest, FinishChecksIdentityAndOwnServer) {
         EXPECT_EQ(Stored(Slot::IdentityAddress), QLatin1String(c.identity));
     } else {
         EXPECT_EQ(rig.prompts.Messages(), QStringList({message}));
-        EXPECT_EQ(rig.state.ItemCount, 0);
+        EXPECT_TRUE(MainProbe::Job(rig.wizard).Items().isEmpty());
         EXPECT_TRUE(Stored(Slot::ApplicationMode).isEmpty());
     }
 }

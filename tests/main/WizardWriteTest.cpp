@@ -83,7 +83,7 @@ class WriteListTest : public WizardWriteTest, public ::testing::WithParamInterfa
 TEST_P(WriteListTest, FinishBuildsTheListInOrder) {
     Enter(GetParam().entries);
     Finish();
-    EXPECT_EQ(WriteList(rig.state), GetParam().items);
+    EXPECT_EQ(WriteList(MainProbe::Job(rig.wizard).Items()), GetParam().items);
 }
 
 Entries FixedWithMakerServer() {
@@ -180,7 +180,7 @@ TEST_F(WizardWriteTest, WithThePortClosedOnlyTheStoreAndTheFileTakeTheValues) {
               QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！"),
                            QStringLiteral(u"未连接模块，参数只保存到参数文件中！")}));
     EXPECT_EQ(rig.state.LinkTask, TaskCode::AutoDetect);
-    EXPECT_FALSE(rig.state.RepowerPending);
+    EXPECT_FALSE(rig.session.RepowerPending());
     EXPECT_FALSE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 }
 
@@ -193,7 +193,7 @@ TEST_F(WizardWriteTest, FaultyModeEntriesAtFinishTakeNothing) {
     Finish();
     rig.Run(2000);
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"所填写数据出错了！")}));
-    EXPECT_EQ(rig.state.ItemCount, 0);
+    EXPECT_TRUE(MainProbe::Job(rig.wizard).Items().isEmpty());
     EXPECT_TRUE(ParamText(rig.state.Params, Slot::ApplicationMode).isEmpty());
     EXPECT_EQ(rig.saves, 0);
     EXPECT_TRUE(rig.port.Written().isEmpty());
@@ -205,7 +205,7 @@ TEST_F(WizardWriteTest, WritesEveryItemToTheModuleThenSaysDone) {
     Enter(SmartWithOwnServer());
     Finish();
     EXPECT_EQ(rig.state.LinkTask, TaskCode::WizardWrite);
-    EXPECT_TRUE(rig.state.RepowerPending);
+    EXPECT_TRUE(rig.session.RepowerPending());
     EXPECT_EQ(rig.saves, 1);
 
     const auto log = rig.Run(3000);
@@ -325,15 +325,14 @@ TEST_F(WizardWriteTest, InvalidMainAddressIsRefusedBeforeAnythingIsSent) {
 
 TEST_F(WizardWriteTest, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
     ASSERT_TRUE(rig.OpenPort());
-    SharedState& state = rig.state;
-    state.WriteIds[0] = QStringLiteral("000D01");
-    state.WriteValues[0] = QStringLiteral("1");
-    state.WriteIds[1] = QStringLiteral("000804");
-    state.WriteValues[1] = QString(89, QLatin1Char('a'));
-    state.WriteIds[2] = QStringLiteral("000803");
-    state.WriteValues[2] = QStringLiteral("5000");
-    state.ItemCount = 3;
-    MainProbe::Job(rig.wizard).Start();
+    WizardWriteJob& job = MainProbe::Job(rig.wizard);
+    const auto item = [](const char* id, const QString& value) {
+        return WriteItem{QLatin1String(id), value, WriteItem::NoSlot, {}};
+    };
+    job.SetItems({item("000D01", QStringLiteral("1")),
+                  item("000804", QString(89, QLatin1Char('a'))),
+                  item("000803", QStringLiteral("5000"))});
+    job.Start();
     const auto log = rig.Run(3000);
     EXPECT_EQ(Ids(log), QStringList({"000D01"}));
     EXPECT_EQ(rig.prompts.Messages(),
@@ -343,18 +342,11 @@ TEST_F(WizardWriteTest, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
 
 TEST_F(WizardWriteTest, WriteStopsTheRunningJobAndIsStoppedByTheNextOne) {
     ASSERT_TRUE(rig.OpenPort());
-    // The other job is stopped before the shared lists are rebuilt under it.
-    std::optional<int> itemsWhenStopped;
-    rig.state.ItemCount = 7;
     RecordingJob other(rig.session, TaskCode::SetAllWrite);
-    other.onHalted = [&] {
-        if (!itemsWhenStopped)
-            itemsWhenStopped = rig.state.ItemCount;
-    };
     other.Start();
     Enter(Entries{});
     Finish();
-    EXPECT_EQ(itemsWhenStopped, 7);
+    EXPECT_EQ(other.halts, 1);
     EXPECT_TRUE(MainProbe::IsBusy(MainProbe::Job(rig.wizard)));
 
     other.Start(); // the next job takes the link

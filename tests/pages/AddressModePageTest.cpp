@@ -1,4 +1,5 @@
 #include "pages/AddressModePage.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
@@ -113,7 +114,7 @@ TEST_P(AddressModeWrite, BuildsTheListAndStoresTheShownFields) {
 
     Button(page, "Command3")->click();
 
-    EXPECT_EQ(WriteList(rig.state), c.sent);
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page)), c.sent);
     std::map<int, QString> expected;
     for (int slot = Slot::ApplicationMode; slot <= Slot::DefaultPhone; ++slot)
         expected[slot] = QStringLiteral("old");
@@ -179,8 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AddressModePageTest, QueryAsksForAllSevenWhateverTheMode) {
     Choose("Combo1", QStringLiteral(u"GPRS格式传输"));
-    page.BuildQueryList();
-    EXPECT_EQ(QueryList(rig.state),
+    EXPECT_EQ(page.QueryIds(),
               QStringList({"000F02", "000F03", "000F04", "000F05", "000F06", "000F07", "000F08"}));
 }
 

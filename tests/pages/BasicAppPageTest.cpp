@@ -1,4 +1,5 @@
 #include "pages/BasicAppPage.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
@@ -50,7 +51,7 @@ TEST_F(BasicAppPageTest, SetWritesAllFourInQueryOrderAndStoresOnOffTexts) {
 
     Button(page, "Command3")->click();
 
-    EXPECT_EQ(WriteList(rig.state), std::vector<SentItem>({{"000F09", "0", "00", 13},
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page)), std::vector<SentItem>({{"000F09", "0", "00", 13},
                                                            {"000F0C", "0", "00", 13},
                                                            {"000F0A", "1", "01", 13},
                                                            {"000F0B", "0", "00", 13}}));
@@ -62,8 +63,7 @@ TEST_F(BasicAppPageTest, SetWritesAllFourInQueryOrderAndStoresOnOffTexts) {
     EXPECT_FALSE(Box("Check5")->isChecked());
     EXPECT_FALSE(IsMarked(Box("Check3")));
 
-    page.BuildQueryList();
-    EXPECT_EQ(QueryList(rig.state), QStringList({"000F09", "000F0C", "000F0A", "000F0B"}));
+    EXPECT_EQ(page.QueryIds(), QStringList({"000F09", "000F0C", "000F0A", "000F0B"}));
 
     page.OnActivated();
     EXPECT_EQ(Checked(), std::vector<bool>({false, false, true, false}));

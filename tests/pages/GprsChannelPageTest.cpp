@@ -1,4 +1,5 @@
 #include "pages/GprsChannelPage.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
@@ -232,7 +233,7 @@ TEST_P(GprsChannelWrite, WritesTheChoicesSettingsAndStoresWhatItOwns) {
 
     std::vector<SentItem> expected = OwnItems();
     expected.insert(expected.end(), c.serverItems.begin(), c.serverItems.end());
-    EXPECT_EQ(WriteList(rig.state), expected);
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page)), expected);
     const std::map<int, QString> own = {{29, "4660"}, {31, "0000012C"}, {23, "60"},
                                         {22, "3"},    {20, "4"},        {21, "30"}};
     for (const auto& [slot, text] : own)
@@ -368,7 +369,7 @@ TEST_F(GprsChannelPageTest, GroupNumberAboveTheRangeIsToldAndWrittenAsZero) {
                      SavedLocallyOnly}));
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("0"));
     EXPECT_EQ(ParamText(rig.state.Params, Slot::GroupNumber), QStringLiteral("00000000"));
-    EXPECT_EQ(WriteList(rig.state)[1], (SentItem{"000D03", "00000000", "00 00 00 00", 16}));
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page))[1], (SentItem{"000D03", "00000000", "00 00 00 00", 16}));
 }
 
 // The fill from the store; the page starts with its load state and sentinel texts in the

@@ -194,7 +194,7 @@ TEST_F(PageCycleTest, WriteSendsTheListToTheModuleAndSaysDone) {
 
     Button(form8, "Command3")->click();
     EXPECT_EQ(rig.state.LinkTask, TaskCode::AddressModeWrite);
-    EXPECT_TRUE(rig.state.RepowerPending);
+    EXPECT_TRUE(rig.session.RepowerPending());
     const auto log = rig.Run(2000);
 
     EXPECT_EQ(Ids(log), QStringList({"000F02", "000F03"}));
@@ -229,7 +229,7 @@ TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesAndSaysWhereTheyWent) {
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"未连接模块，参数只保存在本机中！")}));
     EXPECT_FALSE(IsMarked(Box("Check4")));
-    EXPECT_FALSE(rig.state.RepowerPending);
+    EXPECT_FALSE(rig.session.RepowerPending());
     EXPECT_EQ(rig.state.LinkTask, TaskCode::Connected);
     EXPECT_FALSE(PageProbe::IsBusy(page));
 
@@ -245,7 +245,8 @@ TEST_F(PageCycleTest, HelpOnlyShowsItsText) {
     Button(page, "Command1")->click();
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList({QStringLiteral(u"功能未添加，请等待下一版本软件！")}));
-    EXPECT_EQ(rig.state.ItemCount, 0);
+    EXPECT_TRUE(PageProbe::WriteItems(page).isEmpty());
+    EXPECT_TRUE(PageProbe::QueryItems(page).isEmpty());
     EXPECT_FALSE(PageProbe::IsBusy(page));
 }
 

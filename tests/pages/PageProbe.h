@@ -10,6 +10,13 @@ namespace mv47::test {
 struct PageProbe {
     static Timer& Timer1(SettingsPage& page) { return page.queryJob_.SenderTimer(); }
     static Timer& Timer2(SettingsPage& page) { return page.queryJob_.WatchdogTimer(); }
+    // The lists the page handed its jobs last.
+    static const QList<WriteItem>& WriteItems(const SettingsPage& page) {
+        return page.writeJob_.Items();
+    }
+    static const QList<WriteItem>& QueryItems(const SettingsPage& page) {
+        return page.queryJob_.Items();
+    }
     // A query or write of the page waits to send or for an answer.
     static bool IsBusy(const SettingsPage& page) {
         return page.queryJob_.IsRunning() || page.writeJob_.IsRunning();

@@ -1,4 +1,5 @@
 #include "pages/SerialChannelPage.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
@@ -108,7 +109,7 @@ TEST_P(SerialChannelWrite, BuildsTheListAndStoresTheDisplayTexts) {
 
     Button(page, "Command3")->click();
 
-    EXPECT_EQ(WriteList(rig.state), c.sent);
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page)), c.sent);
     for (const auto& [slot, text] : c.stored)
         EXPECT_EQ(ParamText(rig.state.Params, slot), text) << "slot " << slot;
     EXPECT_EQ(rig.prompts.Messages(), QStringList{SavedLocallyOnly});
@@ -145,13 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SerialChannelPageTest, WithoutABaudRateTheGuardStopsTheWrite) {
     ReadParamText(rig.state.Params, Slot::SerialSetting, QStringLiteral("old"));
-    rig.state.ItemCount = 9;
     List(page, "Combo2")->setCurrentIndex(-1);
 
     Button(page, "Command3")->click();
 
     EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"未选择波特率或格式！")}));
-    EXPECT_EQ(rig.state.ItemCount, 9) << "no list was built";
+    EXPECT_TRUE(PageProbe::WriteItems(page).isEmpty()) << "no list was built";
     EXPECT_EQ(ParamText(rig.state.Params, Slot::SerialSetting), QStringLiteral("old"));
 }
 

@@ -1,4 +1,5 @@
 #include "pages/SmsChannelPage.h"
+#include "PageProbe.h"
 #include "PageRig.h"
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
@@ -69,7 +70,7 @@ TEST_P(SmsChannelWrite, BuildsTheListClampsAndStores) {
 
     Button(page, "Command3")->click();
 
-    EXPECT_EQ(WriteList(rig.state), c.sent);
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page)), c.sent);
     std::map<int, QString> expected;
     for (int slot = Slot::SmsSecurity; slot <= Slot::SmsIdContent; ++slot)
         expected[slot] = QStringLiteral("old");
@@ -185,8 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SmsChannelPageTest, QueryAsksForTheFourInOrder) {
-    page.BuildQueryList();
-    EXPECT_EQ(QueryList(rig.state), QStringList({"000451", "000452", "000453", "000454"}));
+    EXPECT_EQ(page.QueryIds(), QStringList({"000451", "000452", "000453", "000454"}));
 }
 
 } // namespace

@@ -63,7 +63,7 @@ TEST_F(ResponseParserTest, DetectionAnswerConnects) {
     Detecting();
     Receive(ProbeAnswer);
     EXPECT_EQ(state.LinkTask, TaskCode::Connected);
-    EXPECT_TRUE(state.RepowerPending);
+    EXPECT_TRUE(session.RepowerPending());
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(state.RxCount, 0);
     EXPECT_EQ(NotifiedInAll(), 0);
@@ -107,7 +107,7 @@ TEST_P(DetectionIgnores, SpoiledProbeAnswer) {
     Detecting();
     Receive(Spoiled(ProbeAnswer, GetParam()));
     EXPECT_EQ(state.LinkTask, TaskCode::AutoDetect);
-    EXPECT_FALSE(state.RepowerPending);
+    EXPECT_FALSE(session.RepowerPending());
     EXPECT_EQ(detected, 0);
     EXPECT_EQ(state.RxCount, 0);
 }

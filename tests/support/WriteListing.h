@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/SharedState.h"
+#include "link/WriteList.h"
 #include "protocol/CommandFrame.h"
 
 #include <QString>
@@ -25,23 +25,14 @@ struct ListedItem {
     friend bool operator==(const ListedItem&, const ListedItem&) = default;
 };
 
-// The write list the state holds (WriteIds and WriteValues up to ItemCount).
-inline std::vector<ListedItem> WriteList(const SharedState& state) {
+// A write job's list, with the bytes each item's frame carries.
+inline std::vector<ListedItem> WriteList(const QList<WriteItem>& list) {
     std::vector<ListedItem> items;
-    for (int i = 0; i < state.ItemCount; ++i) {
-        const QByteArray bytes = MakeWriteCommand(state.WriteIds[i], state.WriteValues[i]).Bytes();
-        items.push_back(
-            {state.WriteIds[i], state.WriteValues[i], ValueBytesOf(bytes), int(bytes.size())});
+    for (const WriteItem& item : list) {
+        const QByteArray bytes = MakeWriteCommand(item.id, item.value).Bytes();
+        items.push_back({item.id, item.value, ValueBytesOf(bytes), int(bytes.size())});
     }
     return items;
-}
-
-// The query list the state holds (QueryIds up to ItemCount).
-inline QStringList QueryList(const SharedState& state) {
-    QStringList ids;
-    for (int i = 0; i < state.ItemCount; ++i)
-        ids << state.QueryIds[i];
-    return ids;
 }
 
 inline void PrintTo(const ListedItem& item, std::ostream* os) {
