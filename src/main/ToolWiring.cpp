@@ -4,12 +4,14 @@
 #include "files/FileCommands.h"
 #include "journal/Journal.h"
 #include "journal/JournalLocation.h"
+#include "journal/JournalTexts.h"
 #include "journalui/JournalWindow.h"
 #include "link/ConnectTexts.h"
 #include "link/ModuleSearch.h"
 #include "main/LinkWiring.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
+#include "main/ModuleJournal.h"
 #include "main/OverviewPage.h"
 #include "main/SetAll.h"
 #include "main/WaitBox.h"
@@ -142,10 +144,15 @@ void WirePortLoss(MainWindow& window, SerialPort& port) {
     });
 }
 
-// The journal of the changes this program makes, and its window 操作记录, which follows it live.
+// The journal of the changes this program makes, its listener on the link, and its window
+// 操作记录, which follows it live. A journal that cannot be written is said once.
 Journal& WireJournal(MainWindow& window) {
-    Journal& journal =
-        window.Own(std::make_unique<Journal>(JournalFilePath(), QStringLiteral("mv47tool")));
+    Journal& journal = *new Journal(JournalFilePath(), QStringLiteral("mv47tool"), &window);
+    new ModuleJournal(window.Services(), journal, &journal);
+    QObject::connect(
+        &journal, &Journal::TroubleFound, &window, [&window](const JournalTrouble& trouble) {
+            window.Services().prompts.Message(ChineseJournalWording().Message(trouble));
+        });
     window.Children().Register(
         ChildName::Journal,
         {[&window, &journal] {

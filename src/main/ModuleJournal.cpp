@@ -1,0 +1,162 @@
+#include "main/ModuleJournal.h"
+
+#include "core/StoreSlots.h"
+#include "core/TaskCode.h"
+#include "link/IdentityDialogue.h"
+#include "link/ItemJob.h"
+#include "link/LinkSession.h"
+#include "link/ModuleReset.h"
+#include "link/SerialLink.h"
+#include "protocol/CommandFrame.h"
+#include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
+#include "protocol/ResponseParser.h"
+
+#include <optional>
+
+namespace mv47 {
+
+namespace {
+
+constexpr quint8 ReadAnswerCode = 3;
+constexpr quint8 WriteAnswerCode = 4;
+
+// What a list job under this task does to the module; none for a query.
+std::optional<RunKind> KindOfTask(qint16 task) {
+    switch (task) {
+    case TaskCode::Connected:
+        return RunKind::StartupRead;
+    case TaskCode::WizardWrite:
+        return RunKind::Wizard;
+    case TaskCode::SetAllWrite:
+        return RunKind::SetAll;
+    case TaskCode::AddressModeWrite:
+    case TaskCode::BasicAppWrite:
+    case TaskCode::SerialChannelWrite:
+    case TaskCode::GprsChannelWrite:
+    case TaskCode::SmsChannelWrite:
+        return RunKind::PageWrite;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<RunKind> KindOf(const LinkJob& job) {
+    if (dynamic_cast<const ModuleReset*>(&job))
+        return RunKind::FactoryReset;
+    if (dynamic_cast<const IdentityDialogue*>(&job))
+        return RunKind::IdentityChange;
+    if (dynamic_cast<const ItemJob*>(&job))
+        return KindOfTask(job.Task());
+    return std::nullopt;
+}
+
+const ParamSpec* ParamOfAnswer(const QByteArray& frame, quint8 code) {
+    if (frame.size() <= CommandByte || quint8(frame[CommandByte]) != code)
+        return nullptr;
+    return FindParamByAnswer(quint8(frame[9]), quint8(frame[10]));
+}
+
+} // namespace
+
+ModuleJournal::ModuleJournal(const ToolServices& services, RunRecorder& recorder, QObject* parent)
+    : QObject(parent), services_(services), recorder_(recorder) {
+    connect(&services_.session, &LinkSession::CurrentChanged, this,
+            &ModuleJournal::OnCurrentChanged);
+    connect(&services_.parser, &ResponseParser::AnswerReceived, this, &ModuleJournal::OnAnswer);
+    connect(&services_.state.Params, &ParameterModel::written, this, &ModuleJournal::OnWritten);
+}
+
+void ModuleJournal::OnCurrentChanged() {
+    const LinkJob* current = services_.session.Current();
+    if (current == job_)
+        return;
+    if (job_)
+        End();
+    if (current)
+        Begin(*current);
+}
+
+void ModuleJournal::Begin(const LinkJob& job) {
+    const std::optional<RunKind> kind = KindOf(job);
+    if (!kind)
+        return;
+    job_ = &job;
+    itemJob_ = dynamic_cast<const ItemJob*>(&job);
+    kind_ = *kind;
+    resetConfirmed_ = false;
+    if (const auto* reset = dynamic_cast<const ModuleReset*>(&job)) {
+        connect(reset, &ModuleReset::Confirmed, this, [this, reset] {
+            if (job_ == reset)
+                resetConfirmed_ = true;
+        });
+    }
+    const ParameterModel& model = services_.state.Params;
+    RunInfo info;
+    info.kind = kind_;
+    info.port = services_.link.Address().Name();
+    if (kind_ != RunKind::StartupRead) {
+        info.moduleVersion = ParamText(model, Slot::ModuleVersion);
+        info.moduleIdentity = ParamText(model, Slot::IdentityAddress);
+    }
+    run_ = recorder_.BeginRun(info);
+}
+
+RunOutcome ModuleJournal::OutcomeOfEnded() const {
+    if (services_.state.LinkTask == TaskCode::NoLink || services_.session.Current() != nullptr)
+        return RunOutcome::Stopped; // the user stopped it, or another job took the link
+    if (kind_ == RunKind::FactoryReset)
+        return resetConfirmed_ ? RunOutcome::Done : RunOutcome::Failed;
+    if (itemJob_ && itemJob_->Count() >= ItemJob::MaxTries)
+        return RunOutcome::Failed;
+    return RunOutcome::Done;
+}
+
+void ModuleJournal::End() {
+    if (kind_ == RunKind::StartupRead) {
+        const ParameterModel& model = services_.state.Params;
+        recorder_.NoteModule(run_, ParamText(model, Slot::ModuleVersion),
+                             ParamText(model, Slot::IdentityAddress));
+    }
+    const RunOutcome outcome = OutcomeOfEnded();
+    recorder_.EndRun(run_, {QDateTime(), outcome, {}});
+    job_ = nullptr;
+    itemJob_ = nullptr;
+    run_ = 0;
+}
+
+void ModuleJournal::OnAnswer(const QByteArray& frame) {
+    if (!job_ || !itemJob_)
+        return;
+    if (kind_ == RunKind::StartupRead) {
+        if (const ParamSpec* param = ParamOfAnswer(frame, ReadAnswerCode)) {
+            JournalRow row;
+            row.paramId = param->id.toString();
+            row.paramName = ParamNameOf(row.paramId);
+            row.after = ParamText(services_.state.Params, param->slot);
+            row.outcome = RowOutcome::Read;
+            recorder_.Record(run_, row);
+        }
+        return;
+    }
+    // The module's answer confirms the write of its parameter; the model then reports the write
+    // with the value before it.
+    if (const ParamSpec* param = ParamOfAnswer(frame, WriteAnswerCode))
+        services_.state.Params.FinishWrite(param->slot, true);
+}
+
+void ModuleJournal::OnWritten(int slot, const ParamValue& before, const ParamValue& after,
+                              bool confirmed) {
+    if (!job_)
+        return;
+    const ParamSpec* param = FindParamBySlot(slot);
+    JournalRow row;
+    row.paramId = param ? param->id.toString() : QString();
+    row.paramName = ParamNameOf(row.paramId);
+    row.before = DisplayText(slot, before);
+    row.after = DisplayText(slot, after);
+    row.outcome = confirmed ? RowOutcome::Confirmed : RowOutcome::Failed;
+    recorder_.Record(run_, row);
+}
+
+} // namespace mv47
