@@ -82,15 +82,7 @@ void ModuleJournal::Begin(const LinkJob& job) {
     if (!kind)
         return;
     job_ = &job;
-    itemJob_ = dynamic_cast<const ItemJob*>(&job);
     kind_ = *kind;
-    resetConfirmed_ = false;
-    if (const auto* reset = dynamic_cast<const ModuleReset*>(&job)) {
-        connect(reset, &ModuleReset::Confirmed, this, [this, reset] {
-            if (job_ == reset)
-                resetConfirmed_ = true;
-        });
-    }
     const ParameterModel& model = services_.state.Params;
     RunInfo info;
     info.kind = kind_;
@@ -103,11 +95,16 @@ void ModuleJournal::Begin(const LinkJob& job) {
 }
 
 RunOutcome ModuleJournal::OutcomeOfEnded() const {
-    if (services_.state.LinkTask == TaskCode::NoLink || services_.session.Current() != nullptr)
-        return RunOutcome::Stopped; // the user stopped it, or another job took the link
-    if (kind_ == RunKind::FactoryReset)
-        return resetConfirmed_ ? RunOutcome::Done : RunOutcome::Failed;
-    if (itemJob_ && itemJob_->Count() >= ItemJob::MaxTries)
+    // A job destroyed while it served the link is a bare LinkJob by the time it leaves: it was
+    // stopped, and nothing of it but its base may be asked.
+    if (KindOf(*job_) != kind_ || services_.state.LinkTask == TaskCode::NoLink)
+        return RunOutcome::Stopped; // destroyed, or the user stopped it
+    if (services_.session.Current() != nullptr) {
+        // Another job took the link. A reset leaves it on its own only once the module confirmed.
+        return kind_ == RunKind::FactoryReset ? RunOutcome::Failed : RunOutcome::Stopped;
+    }
+    if (const auto* item = dynamic_cast<const ItemJob*>(job_);
+        item && item->Count() >= ItemJob::MaxTries)
         return RunOutcome::Failed;
     return RunOutcome::Done;
 }
@@ -121,12 +118,11 @@ void ModuleJournal::End() {
     const RunOutcome outcome = OutcomeOfEnded();
     recorder_.EndRun(run_, {QDateTime(), outcome, {}});
     job_ = nullptr;
-    itemJob_ = nullptr;
     run_ = 0;
 }
 
 void ModuleJournal::OnAnswer(const QByteArray& frame) {
-    if (!job_ || !itemJob_)
+    if (!job_ || kind_ == RunKind::FactoryReset || kind_ == RunKind::IdentityChange)
         return;
     if (kind_ == RunKind::StartupRead) {
         if (const ParamSpec* param = ParamOfAnswer(frame, ReadAnswerCode)) {

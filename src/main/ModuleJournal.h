@@ -8,7 +8,6 @@
 
 namespace mv47 {
 
-class ItemJob;
 class LinkJob;
 
 // Listens to the link and the parameter model and tells the journal what the windows do to the
@@ -31,11 +30,9 @@ private:
 
     ToolServices services_;
     RunRecorder& recorder_;
-    const LinkJob* job_ = nullptr;     // the job of the open run
-    const ItemJob* itemJob_ = nullptr; // the same, when it walks a list
+    const LinkJob* job_ = nullptr; // the job of the open run
     RunKind kind_ = RunKind::StartupRead;
     RunHandle run_ = 0;
-    bool resetConfirmed_ = false;
 };
 
 } // namespace mv47

@@ -26,8 +26,9 @@ TEST(JournalFlow, WindowsMenuOpensTheJournal) {
 QList<JournalRun> Journalled(ToolRig& rig) {
     auto* journal = rig.window.findChild<Journal*>();
     EXPECT_NE(journal, nullptr);
-    if (journal)
+    if (journal) {
         EXPECT_FALSE(journal->Flush());
+    }
     return JournalReader(JournalFilePath()).Read({}).runs;
 }
 
@@ -94,12 +95,53 @@ TEST(JournalFlow, SetAllIsOneRunWithARowPerItemWritten) {
     ASSERT_EQ(setAll.rows.size(), 33);
     for (const JournalRow& row : setAll.rows) {
         EXPECT_EQ(row.outcome, RowOutcome::Confirmed) << row.paramId.toStdString();
-        if (row.paramId == u"000F09"_s)
+        if (row.paramId == u"000F09"_s) {
             EXPECT_EQ(row.after, u"开启"_s);
+        }
         EXPECT_EQ(row.before == row.after, row.paramId != u"000F09"_s)
             << row.paramId.toStdString() << " " << row.before.toStdString() << "->"
             << row.after.toStdString();
     }
+}
+
+TEST(JournalFlow, TheWizardIsOneRunOfConfirmedRows) {
+    ToolRig rig;
+    rig.ConnectAndReadEverything();
+    Trigger(rig.window, u"sSetWizard"_s);
+    for (const QString& form : {u"Form5"_s, u"Form6"_s, u"Form7"_s}) {
+        QWidget* window = rig.Child<QWidget>(form);
+        ASSERT_NE(window, nullptr) << form.toStdString();
+        Click(*window, u"Command1"_s);
+    }
+    rig.clock.Advance(10000);
+
+    const QList<JournalRun> runs = Journalled(rig);
+
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].info.kind, RunKind::Wizard);
+    EXPECT_EQ(runs[0].end.outcome, RunOutcome::Done);
+    EXPECT_FALSE(runs[0].rows.isEmpty());
+    for (const JournalRow& row : runs[0].rows) {
+        EXPECT_EQ(row.outcome, RowOutcome::Confirmed) << row.paramId.toStdString();
+        EXPECT_FALSE(row.before.isEmpty()) << row.paramId.toStdString() << ": known from the read";
+    }
+}
+
+TEST(JournalFlow, AFactoryResetIsARunThatEndsWithTheModulesConfirmation) {
+    ToolRig rig;
+    rig.ConnectAndReadEverything();
+
+    Trigger(rig.window, u"mReSet"_s);
+    rig.clock.Advance(3000);
+
+    const QList<JournalRun> runs = Journalled(rig);
+    ASSERT_GE(runs.size(), 2);
+    const auto reset = std::find_if(runs.begin(), runs.end(), [](const JournalRun& run) {
+        return run.info.kind == RunKind::FactoryReset;
+    });
+    ASSERT_NE(reset, runs.end());
+    EXPECT_EQ(reset->end.outcome, RunOutcome::Done);
+    EXPECT_FALSE(reset->info.moduleIdentity.isEmpty()) << "the module as last read";
 }
 
 TEST(JournalFlow, AWriteTheModuleNeverAnswersEndsTheRunAsFailed) {
