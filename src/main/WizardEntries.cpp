@@ -13,14 +13,11 @@ namespace mv47 {
 
 namespace {
 
-constexpr int PhoneLength = 11;
-constexpr quint32 WordMaximum = 0xFFFF;
-constexpr quint32 ByteMaximum = 0xFF;
-constexpr quint32 LowestServerPort = 1000;
-
-// A decimal number from `minimum` to `maximum`; a text that is no number is out of range.
-bool InRange(const QString& text, quint32 minimum, quint32 maximum) {
-    return mv47::InRange(text, ValueRange{minimum, maximum});
+// Whether a text is a number the slot's encoding carries, from `minimum` on; a text that is no
+// number is out of range.
+bool InRange(const QString& text, int slot, quint32 minimum = 0) {
+    const ValueRange encoding = EncodingRange(*FindParamBySlot(slot)).value_or(ValueRange{});
+    return mv47::InRange(text, ValueRange{minimum, encoding.maximum});
 }
 
 // An item whose value text is also the display text its slot takes.
@@ -45,21 +42,21 @@ std::optional<QString> CheckModeEntries(const ModeEntries& entries) {
         return WizardTexts::NoModeChosen;
     switch (FieldsOfMode(ApplicationModeCodes().CodeOf(entries.mode))) {
     case ModeFields::TargetAddress:
-        if (!InRange(entries.targetAddress, 0, WordMaximum))
+        if (!InRange(entries.targetAddress, Slot::TargetAddress))
             return WizardTexts::TargetAddressRange;
         break;
     case ModeFields::SmartAddress:
         if (!AddressTypeCodes().CodeOf(entries.addressType))
             return WizardTexts::NoAddressType;
-        if (!InRange(entries.addressLength, 1, ByteMaximum))
+        if (!InRange(entries.addressLength, Slot::AddressLength, 1))
             return WizardTexts::AddressLengthRange;
-        if (!InRange(entries.startPosition, 1, ByteMaximum))
+        if (!InRange(entries.startPosition, Slot::StartPosition, 1))
             return WizardTexts::StartPositionRange;
-        if (!InRange(entries.groupMaximum, 1, ByteMaximum))
+        if (!InRange(entries.groupMaximum, Slot::GroupMaximum, 1))
             return WizardTexts::GroupMaximumRange;
         break;
     case ModeFields::DefaultPhone:
-        if (entries.defaultPhone.size() != PhoneLength ||
+        if (entries.defaultPhone.size() != PhoneDigits ||
             !entries.defaultPhone.startsWith(QLatin1Char('1')))
             return WizardTexts::InvalidPhone;
         break;
@@ -95,13 +92,13 @@ QList<WriteItem> ModeWriteItems(const ModeEntries& entries) {
 }
 
 std::optional<QString> CheckServerEntries(const ServerEntries& entries) {
-    if (!InRange(entries.identityAddress, 0, WordMaximum))
+    if (!InRange(entries.identityAddress, Slot::IdentityAddress))
         return WizardTexts::IdentityRange;
     if (entries.server != ServerType::OwnServer)
         return std::nullopt;
     if (entries.mainIp.isEmpty())
         return WizardTexts::MainIpEmpty;
-    if (!InRange(entries.mainPort, LowestServerPort, WordMaximum))
+    if (!mv47::InRange(entries.mainPort, OwnServerPortRange))
         return WizardTexts::MainPortRange;
     if (entries.mainDomain.isEmpty() && entries.mainIp == NoServerAddress)
         return WizardTexts::MainDomainEmpty;

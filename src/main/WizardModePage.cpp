@@ -2,6 +2,7 @@
 
 #include "main/WizardTexts.h"
 #include "protocol/ParamText.h"
+#include "protocol/ValueCheck.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -11,10 +12,6 @@
 #include <QVBoxLayout>
 
 namespace mv47 {
-
-namespace {
-constexpr int PhoneDigits = 11;
-} // namespace
 
 WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     : WizardWindow(QStringLiteral("Form6"), WizardTexts::ModeCaption, parent), state_(state) {

@@ -25,7 +25,6 @@ namespace mv47 {
 
 namespace {
 
-constexpr int PhoneDigits = 11;
 constexpr int MaxContentDigits = 8; // four bytes
 
 // One number 0..255 of a dotted address.

@@ -5,6 +5,7 @@
 #include "protocol/ParamTable.h"
 #include "protocol/SerialSettingText.h"
 #include "protocol/ServerType.h"
+#include "protocol/ValueCheck.h"
 #include "protocol/ValueCodec.h"
 
 #include <QStringList>
@@ -12,8 +13,6 @@
 namespace mv47 {
 
 namespace {
-
-constexpr int PhoneDigits = 11;
 
 QString DottedText(const QByteArray& bytes) {
     QStringList parts;

@@ -12,7 +12,6 @@ namespace mv47 {
 
 namespace {
 
-constexpr int PhoneChars = 11;
 constexpr qsizetype MaxHexDigits = 8; // four bytes
 
 bool AllHexDigits(QStringView text) {
@@ -79,7 +78,7 @@ bool IsWritableText(const ParamSpec& param, QStringView text, std::optional<Valu
         writable = text.size() >= 2 && text.size() <= MaxHexDigits && AllHexDigits(text);
         break;
     case ValueKind::Phone:
-        writable = text.size() == PhoneChars && AllDecimalDigits(text);
+        writable = text.size() == PhoneDigits && AllDecimalDigits(text);
         break;
     case ValueKind::SerialSetting: {
         const SerialSettingParts parts = SplitSerialSetting(text);

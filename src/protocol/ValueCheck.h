@@ -16,6 +16,12 @@ struct ValueRange {
     friend bool operator==(const ValueRange&, const ValueRange&) = default;
 };
 
+// The digits of a phone number (000F08): the first alone, then five packed pairs.
+inline constexpr int PhoneDigits = 11;
+
+// The ports the setup wizard takes for the user's own server.
+inline constexpr ValueRange OwnServerPortRange{1000, 0xFFFF};
+
 // The range a parameter's encoding carries: byte 0..255, word 0..65535, the group number's four
 // bytes 0..4294967295; nullopt for a parameter that is no number.
 std::optional<ValueRange> EncodingRange(const ParamSpec& param);
