@@ -139,7 +139,7 @@ void PortRun::Reset() {
     Step(Phase::Reset, Texts(options_.language).resetting);
     // The run succeeds only on the module's confirmation, as the windows' reset does.
     reset_ = std::make_unique<ModuleReset>(client_.Services());
-    connect(reset_.get(), &ModuleReset::Confirmed, this, [this] {
+    connect(reset_.get(), &LinkJob::Done, this, [this] {
         if (over_)
             return;
         outcome_.lines << Texts(options_.language).resetDone;

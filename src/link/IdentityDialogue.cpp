@@ -68,7 +68,7 @@ bool IsAddress(qint32 value) {
 } // namespace
 
 IdentityDialogue::IdentityDialogue(const ToolServices& services, QObject* parent)
-    : QObject(parent), LinkJob(services.session, TaskCode::IdentityChange), services_(services),
+    : LinkJob(services.session, TaskCode::IdentityChange, parent), services_(services),
       timer5_(services.timers.CreateTimer(StatusWait, [this] { OnTimer5(); })) {
     connect(&services_.parser, &ResponseParser::IdentityStatusReceived, this,
             &IdentityDialogue::ShowIdStatus);

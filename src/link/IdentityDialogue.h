@@ -20,7 +20,7 @@ struct LinkProbe;
 //
 // The change is a job of the link (task 51): starting it stops any other job, and any other job
 // that starts stops its pending status query. It hears every identity status the parser decodes.
-class IdentityDialogue : public QObject, public LinkJob {
+class IdentityDialogue : public LinkJob {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds StatusWait = 10s; // Timer5

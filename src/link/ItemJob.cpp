@@ -1,21 +1,18 @@
 #include "link/ItemJob.h"
 
+#include "protocol/ParamTable.h"
+
 #include <limits>
 
 namespace mv47 {
 
 ItemJob::ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing,
-                 ItemJobHooks hooks)
-    : LinkJob(services.session, task), services_(services), hooks_(std::move(hooks)),
+                 ItemSender sendItem, QObject* parent)
+    : LinkJob(services.session, task, parent), services_(services), sendItem_(std::move(sendItem)),
       sender_(services.timers.CreateTimer(timing.sender, [this] { OnSender(); })),
       watchdog_(services.timers.CreateTimer(timing.watchdog, [this] { OnWatchdog(); })) {}
 
 ItemJob::~ItemJob() = default;
-
-void ItemJob::Call(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
 
 void ItemJob::SetItems(QList<WriteItem> items) {
     if (IsCurrent())
@@ -56,18 +53,18 @@ void ItemJob::OnHalted() {
 
 void ItemJob::OnCancelled() {
     Disarm();
-    Call(hooks_.onCancelled);
+    Q_EMIT Stopped();
 }
 
 void ItemJob::OnSender() {
     Disarm();
     if (index_ >= ItemCount()) {
         Finish();
-        Call(hooks_.onDone);
+        Q_EMIT Done();
         return;
     }
-    if (hooks_.sendItem && !hooks_.sendItem(index_)) {
-        Disarm(); // an answer may have come in while the hook said why
+    if (sendItem_ && !sendItem_(index_)) {
+        Disarm(); // an answer may have come in while the sender said why
         Finish(); // the job ends at this item; the items before it went out
         return;
     }
@@ -85,7 +82,7 @@ void ItemJob::OnWatchdog() {
     }
     sender_->Disarm();
     Finish();
-    Call(hooks_.onFailed);
+    Q_EMIT Failed(IdAt(index_));
 }
 
 void ItemJob::OnItemAnswered() {
@@ -95,8 +92,9 @@ void ItemJob::OnItemAnswered() {
     if (index_ < std::numeric_limits<qint16>::max())
         ++index_;
     sender_->Arm();
-    if (hooks_.onAnswered)
-        hooks_.onAnswered(index_, ItemCount());
+    if (const ParamSpec* param = FindParamById(IdAt(index_ - 1)))
+        Q_EMIT ItemConfirmed(param->slot);
+    Q_EMIT Progress(index_, ItemCount());
 }
 
 } // namespace mv47

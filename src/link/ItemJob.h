@@ -15,18 +15,6 @@
 
 namespace mv47 {
 
-// What a list job does with its items and how it ends. Every hook may be left empty.
-struct ItemJobHooks {
-    // Sends item `index` of the job's list. False ends the job at that item: nothing more is sent
-    // and no timer is left armed (a value that cannot be sent, after the hook has said why).
-    std::function<bool(int index)> sendItem = nullptr;
-    std::function<void()> onDone = nullptr;      // the sender found every item of the list answered
-    std::function<void()> onFailed = nullptr;    // the watchdog expired for the MaxTries-th time
-    std::function<void()> onCancelled = nullptr; // the user stopped the job
-    // Item `answered` - 1 was answered; `count` items in all.
-    std::function<void(int answered, int count)> onAnswered = nullptr;
-};
-
 // A job of the serial link that walks the items of a list one at a time under its link task
 // code: the start-up read, the page queries and writes, the setup wizard's write and Set all.
 //
@@ -35,11 +23,22 @@ struct ItemJobHooks {
 // item again, until the MaxTries-th expiry disarms the sender and gives up. The sender finding
 // Index() at the item count ends the job. A job that has ended (done, failed, stopped or taken
 // over) hears no more answers: a late answer only updates the store.
+//
+// It reports Started, then per answered item ItemConfirmed (for an item of the parameter table)
+// and Progress(answered, count); then Done when every item was answered, Failed(identifier of
+// the silent item) at the MaxTries-th silence, or Stopped when the user stopped it. An item the
+// sender refuses ends the job without an outcome (the sender has said why).
 class ItemJob : public LinkJob {
+    Q_OBJECT
 public:
+    // Sends item `index` of the job's list. False ends the job at that item: nothing more is sent
+    // and no timer is left armed (a value that cannot be sent, after the sender has said why).
+    using ItemSender = std::function<bool(int index)>;
+
     static constexpr int MaxTries = 4; // the watchdog gives up at its fourth expiry
 
-    ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing, ItemJobHooks hooks);
+    ItemJob(const ToolServices& services, qint16 task, ItemJobTiming timing, ItemSender sendItem,
+            QObject* parent = nullptr);
     ~ItemJob() override;
 
     // The job's own list, handed over before Start. It stays after the job ended, so the item
@@ -70,10 +69,9 @@ private:
     void OnWatchdog();
     int ItemCount() const { return int(items_.size()); }
     void Disarm();
-    static void Call(const std::function<void()>& hook);
 
     ToolServices services_;
-    ItemJobHooks hooks_;
+    ItemSender sendItem_;
     QList<WriteItem> items_;
     std::unique_ptr<Timer> sender_;
     std::unique_ptr<Timer> watchdog_;

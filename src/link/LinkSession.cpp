@@ -4,7 +4,8 @@
 
 namespace mv47 {
 
-LinkJob::LinkJob(LinkSession& session, qint16 task) : session_(session), task_(task) {}
+LinkJob::LinkJob(LinkSession& session, qint16 task, QObject* parent)
+    : QObject(parent), session_(session), task_(task) {}
 
 LinkJob::~LinkJob() {
     session_.Release(*this);
@@ -43,7 +44,10 @@ void LinkSession::Start(LinkJob& job) {
     Halt();
     state_.LinkTask = job.Task();
     SetCurrent(&job);
-    job.OnStarted();
+    Q_EMIT job.Started();
+    // A listener may have given the link to another job meanwhile.
+    if (current_ == &job)
+        job.OnStarted();
 }
 
 void LinkSession::Halt() {

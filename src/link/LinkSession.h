@@ -24,7 +24,8 @@ public:
     qint16 Task() const { return state_.LinkTask; }
     LinkJob* Current() const { return current_; }
 
-    // Stops the current job, sets LinkTask to the job's task code and starts it.
+    // Stops the current job, sets LinkTask to the job's task code, tells the job's listeners
+    // (Started) and starts it.
     void Start(LinkJob& job);
     // Stops the current job; LinkTask stays.
     void Halt();

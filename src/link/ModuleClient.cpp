@@ -12,16 +12,16 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
                                                                parser_, link_,  session_},
       search_(services_), read_(services_, *this),
       write_(services_, TaskCode::SetAllWrite, JobTiming::SetAllWrite,
-             {.sendItem = [this](int index) { return SendWriteItem(index); },
-              .onDone = [this] { Q_EMIT Finished(Job::Write); },
-              .onFailed = [this] { Fail(Job::Write, ClientFailure::Reason::ItemUnanswered); },
-              .onCancelled = [this] { Q_EMIT Stopped(Job::Write); },
-              .onAnswered =
-                  [this](int done, int count) {
-                      itemsDone_ = done;
-                      Q_EMIT Progress(Job::Write, done, count);
-                  }}) {
+             [this](int index) { return SendWriteItem(index); }) {
     FillParamIdList(state_);
+    connect(&write_, &LinkJob::Done, this, [this] { Q_EMIT Finished(Job::Write); });
+    connect(&write_, &LinkJob::Failed, this,
+            [this] { Fail(Job::Write, ClientFailure::Reason::ItemUnanswered); });
+    connect(&write_, &LinkJob::Stopped, this, [this] { Q_EMIT Stopped(Job::Write); });
+    connect(&write_, &LinkJob::Progress, this, [this](int done, int count) {
+        itemsDone_ = done;
+        Q_EMIT Progress(Job::Write, done, count);
+    });
     connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
     connect(&search_, &ModuleSearch::Failed, this,
             [this] { Fail(Job::Detection, ClientFailure::Reason::NoModule); });

@@ -6,7 +6,7 @@
 namespace mv47 {
 
 ModuleReset::ModuleReset(const ToolServices& services, QObject* parent)
-    : QObject(parent), LinkJob(services.session, services.state.LinkTask), services_(services) {
+    : LinkJob(services.session, services.state.LinkTask, parent), services_(services) {
     connect(&services_.parser, &ResponseParser::AnswerReceived, this, &ModuleReset::OnAnswer);
 }
 
@@ -26,7 +26,7 @@ void ModuleReset::OnAnswer(const QByteArray& frame) {
     if (!IsCurrent() || frame.mid(8, 3) != reset.mid(8, 3))
         return;
     Finish();
-    Q_EMIT Confirmed();
+    Q_EMIT Done();
 }
 
 } // namespace mv47

@@ -8,10 +8,10 @@
 namespace mv47 {
 
 // The factory reset: the reset command goes out once, under whatever task the link serves (the
-// reset does not change it). When the module confirms it, Confirmed() tells the owner, who reads
+// reset does not change it). When the module confirms it, Done tells the owner, who reads
 // the parameters again; no answer means nothing more happens. Another job taking the link ends
 // the wait, and a confirmation after that is only a late answer.
-class ModuleReset : public QObject, public LinkJob {
+class ModuleReset : public LinkJob {
     Q_OBJECT
 public:
     explicit ModuleReset(const ToolServices& services, QObject* parent = nullptr);
@@ -19,9 +19,6 @@ public:
 
     // Sends the reset command and waits for its answer; sets RepowerPending.
     void Start();
-
-Q_SIGNALS:
-    void Confirmed();
 
 private:
     void OnStarted() override {}

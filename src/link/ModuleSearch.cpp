@@ -9,7 +9,7 @@ constexpr int ProbeIdIndex = 1; // ParamIdList(1), "000000": the module's versio
 } // namespace
 
 ModuleSearch::ModuleSearch(const ToolServices& services, QObject* parent)
-    : QObject(parent), LinkJob(services.session, TaskCode::AutoDetect), services_(services),
+    : LinkJob(services.session, TaskCode::AutoDetect, parent), services_(services),
       attemptTimer_(services.timers.CreateTimer(AttemptInterval, [this] {
           attemptTimer_->Disarm();
           OnAttempt();
@@ -42,7 +42,7 @@ void ModuleSearch::OnHalted() {
 void ModuleSearch::OnAttempt() {
     if (nextIndex_ < 0 || nextIndex_ >= candidates_.size()) {
         Finish();
-        Q_EMIT Failed();
+        Q_EMIT Failed(openFailures_.Lines().join(QLatin1Char('\n')));
         return;
     }
     const int index = nextIndex_++;
@@ -62,6 +62,7 @@ void ModuleSearch::OnAttempt() {
 void ModuleSearch::OnProbeAnswered() {
     attemptTimer_->Disarm();
     Q_EMIT Found({services_.link.Address(), services_.link.Settings()});
+    Q_EMIT Done();
 }
 
 } // namespace mv47

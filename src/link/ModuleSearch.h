@@ -20,8 +20,9 @@ struct LinkProbe;
 // Auto-detection: tries one candidate (port and line settings) per second with the probe, a read
 // of ParamIdList(1), until the module answers. It is the link's job under the auto-detect task;
 // once the last candidate has had its second, the search is over and a late answer to a probe
-// connects nothing.
-class ModuleSearch : public QObject, public LinkJob {
+// connects nothing. It reports Found and Done when the module answered, Failed(why ports could
+// not be opened) when every candidate was tried.
+class ModuleSearch : public LinkJob {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds AttemptInterval = 1000ms; // Timer1
@@ -45,8 +46,6 @@ Q_SIGNALS:
     void Attempting(int index, int count, const LinkCandidate& candidate);
     // The module answered the probe on `candidate`; LinkTask is Connected, the port stays open.
     void Found(const LinkCandidate& candidate);
-    // Every candidate was tried without an answer.
-    void Failed();
 
 private:
     friend struct test::LinkProbe;

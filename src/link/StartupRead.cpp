@@ -10,20 +10,19 @@ namespace mv47 {
 
 StartupRead::StartupRead(ToolServices& services, StatusPanels& panels, QObject* parent)
     : QObject(parent), services_(services), panels_(panels),
-      job_(services, TaskCode::Connected, Timing,
-           {.sendItem = [this](int index) { return SendItem(index); },
-            .onDone = [this] { OnDone(); },
-            .onFailed = [this] { OnFailed(); },
-            .onCancelled = [this] { OnStopped(); },
-            .onAnswered =
-                [this](int read, int count) {
-                    if (hooks_.progress)
-                        hooks_.progress(read, count);
-                }}),
+      job_(services, TaskCode::Connected, Timing, [this](int index) { return SendItem(index); }),
       starter_(services.timers.CreateTimer(StarterInterval, [this] {
           starter_->Disarm();
           CheckMV47();
-      })) {}
+      })) {
+    connect(&job_, &LinkJob::Done, this, &StartupRead::OnDone);
+    connect(&job_, &LinkJob::Failed, this, &StartupRead::OnFailed);
+    connect(&job_, &LinkJob::Stopped, this, &StartupRead::OnStopped);
+    connect(&job_, &LinkJob::Progress, this, [this](int read, int count) {
+        if (hooks_.progress)
+            hooks_.progress(read, count);
+    });
+}
 
 StartupRead::~StartupRead() = default;
 

@@ -69,7 +69,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
         Run(hooks_.startUp);
     });
     startUpTimer_->Arm();
-    connect(&reset_, &ModuleReset::Confirmed, this, [this] { Run(hooks_.readAfterReset); });
+    connect(&reset_, &LinkJob::Done, this, [this] { Run(hooks_.readAfterReset); });
 }
 
 MainWindow::~MainWindow() {

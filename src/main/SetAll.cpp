@@ -15,15 +15,14 @@ namespace mv47 {
 
 SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
     : services_(services), hooks_(std::move(hooks)),
-      job_(services, TaskCode::SetAllWrite, Timing,
-           {.sendItem = [this](int index) { return SendItem(index); },
-            .onDone = [this] { Call(hooks_.hideWaitBox); },
-            .onFailed = [this] { GiveUp(); },
-            .onAnswered =
-                [this](int written, int count) {
-                    if (hooks_.progress)
-                        hooks_.progress(written, count);
-                }}) {}
+      job_(services, TaskCode::SetAllWrite, Timing, [this](int index) { return SendItem(index); }) {
+    QObject::connect(&job_, &LinkJob::Done, &job_, [this] { Call(hooks_.hideWaitBox); });
+    QObject::connect(&job_, &LinkJob::Failed, &job_, [this] { GiveUp(); });
+    QObject::connect(&job_, &LinkJob::Progress, &job_, [this](int written, int count) {
+        if (hooks_.progress)
+            hooks_.progress(written, count);
+    });
+}
 
 namespace {
 

@@ -7,10 +7,11 @@ namespace mv47 {
 
 WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox)
     : services_(services), hideWaitBox_(std::move(hideWaitBox)),
-      job_(services, TaskCode::WizardWrite, Timing,
-           {.sendItem = [this](int index) { return SendItem(index); },
-            .onDone = [this] { services_.prompts.Message(WizardTexts::WriteDone); },
-            .onFailed = [this] { GiveUp(); }}) {}
+      job_(services, TaskCode::WizardWrite, Timing, [this](int index) { return SendItem(index); }) {
+    QObject::connect(&job_, &LinkJob::Done, &job_,
+                     [this] { services_.prompts.Message(WizardTexts::WriteDone); });
+    QObject::connect(&job_, &LinkJob::Failed, &job_, [this] { GiveUp(); });
+}
 
 void WizardWriteJob::SetItems(QList<WriteItem> items) {
     job_.SetItems(std::move(items));

@@ -22,13 +22,15 @@ SettingsPage::SettingsPage(const ToolServices& services, PageDescription descrip
                            QWidget* parent)
     : QWidget(parent), services_(services), description_(std::move(description)),
       queryJob_(services, description_.queryTask, Timing,
-                {.sendItem = [this](int index) { return SendQueryItem(index); },
-                 .onDone = [this] { FinishQuery(); },
-                 .onFailed = [this] { NotifyFailure(description_.queryFailed, queryJob_); }}),
+                [this](int index) { return SendQueryItem(index); }),
       writeJob_(services, description_.writeTask, Timing,
-                {.sendItem = [this](int index) { return SendWriteItem(index); },
-                 .onDone = [this] { FinishWrite(); },
-                 .onFailed = [this] { NotifyFailure(description_.writeFailed, writeJob_); }}) {
+                [this](int index) { return SendWriteItem(index); }) {
+    connect(&queryJob_, &LinkJob::Done, this, &SettingsPage::FinishQuery);
+    connect(&queryJob_, &LinkJob::Failed, this,
+            [this] { NotifyFailure(description_.queryFailed, queryJob_); });
+    connect(&writeJob_, &LinkJob::Done, this, &SettingsPage::FinishWrite);
+    connect(&writeJob_, &LinkJob::Failed, this,
+            [this] { NotifyFailure(description_.writeFailed, writeJob_); });
     setObjectName(description_.objectName);
     setWindowTitle(description_.caption);
 
