@@ -25,13 +25,14 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
     connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
     connect(&search_, &ModuleSearch::Failed, this,
             [this] { Fail(Job::Detection, ClientFailure::Reason::NoModule); });
-    read_.Hooks().progress = [this](int done, int count) {
+    connect(&read_.Job(), &LinkJob::Progress, this, [this](int done, int count) {
         itemsDone_ = done;
         Q_EMIT Progress(Job::Read, done, count);
-    };
-    read_.Hooks().done = [this] { Q_EMIT Finished(Job::Read); };
-    read_.Hooks().failed = [this] { Fail(Job::Read, ClientFailure::Reason::ItemUnanswered); };
-    read_.Hooks().stopped = [this] { Q_EMIT Stopped(Job::Read); };
+    });
+    connect(&read_.Job(), &LinkJob::Done, this, [this] { Q_EMIT Finished(Job::Read); });
+    connect(&read_.Job(), &LinkJob::Failed, this,
+            [this] { Fail(Job::Read, ClientFailure::Reason::ItemUnanswered); });
+    connect(&read_.Job(), &LinkJob::Stopped, this, [this] { Q_EMIT Stopped(Job::Read); });
 }
 
 ModuleClient::~ModuleClient() = default;

@@ -18,26 +18,17 @@ StartupRead::StartupRead(ToolServices& services, StatusPanels& panels, QObject* 
     connect(&job_, &LinkJob::Done, this, &StartupRead::OnDone);
     connect(&job_, &LinkJob::Failed, this, &StartupRead::OnFailed);
     connect(&job_, &LinkJob::Stopped, this, &StartupRead::OnStopped);
-    connect(&job_, &LinkJob::Progress, this, [this](int read, int count) {
-        if (hooks_.progress)
-            hooks_.progress(read, count);
-    });
 }
 
 StartupRead::~StartupRead() = default;
-
-void StartupRead::Call(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
 
 void StartupRead::StartAfterDetection() {
     starter_->Arm();
 }
 
 void StartupRead::CheckMV47() {
-    // The windows are shown first, so the time they take to appear does not delay the first send.
-    Call(hooks_.started);
+    // The windows are shown first (Started, before the sender is armed), so the time they take
+    // to appear does not delay the first send.
     // ParamIdList counts its entries from 1.
     job_.SetIds(QStringList(services_.state.ParamIdList.begin() + 1,
                             services_.state.ParamIdList.begin() + 1 + StartupReadCount));
@@ -56,19 +47,16 @@ bool StartupRead::SendItem(int index) {
 
 void StartupRead::OnDone() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModule);
-    Call(hooks_.done);
 }
 
 void StartupRead::OnFailed() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
     services_.prompts.Message(
         LinkTexts::FailedAt(ConnectTexts::QueryFailed, ParamNameOf(job_.IdAt(job_.Index()))));
-    Call(hooks_.failed);
 }
 
 void StartupRead::OnStopped() {
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModuleIncomplete);
-    Call(hooks_.stopped);
 }
 
 } // namespace mv47

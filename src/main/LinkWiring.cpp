@@ -17,23 +17,24 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
         window.ShowOverview();
         window.Overview()->UpdataChange();
     };
-    read.Hooks().started = [&window] {
+    ItemJob& job = read.Job();
+    QObject::connect(&job, &LinkJob::Started, &window, [&window] {
         window.ShowOverview();
         window.ShowWaitBox()->SetProgress(0, StartupReadCount);
-    };
+    });
     // The overview fills in as the values arrive.
-    read.Hooks().progress = [&window](int done, int count) {
+    QObject::connect(&job, &LinkJob::Progress, &window, [&window](int done, int count) {
         if (WaitBox* box = window.CurrentWaitBox())
             box->SetProgress(done, count);
         window.Overview()->UpdataChange();
-    };
-    read.Hooks().done = [&window, showOverviewRefreshed] {
+    });
+    QObject::connect(&job, &LinkJob::Done, &window, [&window, showOverviewRefreshed] {
         window.HideWaitBox();
         showOverviewRefreshed();
-    };
-    read.Hooks().failed = [&window] { window.HideWaitBox(); };
+    });
+    QObject::connect(&job, &LinkJob::Failed, &window, [&window] { window.HideWaitBox(); });
     // The values read before the stop are shown.
-    read.Hooks().stopped = showOverviewRefreshed;
+    QObject::connect(&job, &LinkJob::Stopped, &window, showOverviewRefreshed);
     // After a factory reset no value on screen may be the module's old one.
     window.Hooks().readAfterReset = [&read] { read.CheckMV47(); };
 

@@ -35,20 +35,20 @@ protected:
                 [this, what] { events << QStringLiteral("%1 %2").arg(rig.clock.Now()).arg(what); };
         };
         // As the main window plugs them in.
-        read.Hooks().started = [note] {
+        QObject::connect(&read.Job(), &LinkJob::Started, [note] {
             note("showOverview")();
             note("showWaitBox")();
-        };
-        read.Hooks().done = [note] {
+        });
+        QObject::connect(&read.Job(), &LinkJob::Done, [note] {
             note("hideWaitBox")();
             note("showOverview")();
             note("refreshOverview")();
-        };
-        read.Hooks().failed = note("hideWaitBox");
-        read.Hooks().stopped = [note] {
+        });
+        QObject::connect(&read.Job(), &LinkJob::Failed, note("hideWaitBox"));
+        QObject::connect(&read.Job(), &LinkJob::Stopped, [note] {
             note("showOverview")();
             note("refreshOverview")();
-        };
+        });
         dialog.show();
     }
 
