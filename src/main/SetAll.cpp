@@ -13,15 +13,12 @@
 
 namespace mv47 {
 
-SetAll::SetAll(const ToolServices& services, SetAllHooks hooks)
-    : services_(services), hooks_(std::move(hooks)),
+SetAll::SetAll(const ToolServices& services, SetAllSources sources, QObject* parent)
+    : QObject(parent), services_(services), sources_(std::move(sources)),
       job_(services, TaskCode::SetAllWrite, Timing, [this](int index) { return SendItem(index); }) {
-    QObject::connect(&job_, &LinkJob::Done, &job_, [this] { Call(hooks_.hideWaitBox); });
-    QObject::connect(&job_, &LinkJob::Failed, &job_, [this] { GiveUp(); });
-    QObject::connect(&job_, &LinkJob::Progress, &job_, [this](int written, int count) {
-        if (hooks_.progress)
-            hooks_.progress(written, count);
-    });
+    connect(&job_, &LinkJob::Done, this, &SetAll::WriteEnded);
+    connect(&job_, &LinkJob::Failed, this, &SetAll::GiveUp);
+    connect(&job_, &LinkJob::Progress, this, &SetAll::Progress);
 }
 
 namespace {
@@ -52,9 +49,8 @@ void SetAll::Run() {
     }
     services_.session.NoteModuleChanged();
     job_.Start();
-    Call(hooks_.showWaitBox);
-    if (hooks_.progress)
-        hooks_.progress(0, int(job_.Items().size()));
+    Q_EMIT WriteBegan();
+    Q_EMIT Progress(0, int(job_.Items().size()));
 }
 
 std::map<int, const Binding*> SetAll::RowsBySlot() const {
@@ -116,7 +112,7 @@ bool SetAll::TakeList(const TextTable& store) {
     for (const ParamSpec* param : SettableParams())
         items.append({param->id.toString(), store[size_t(param->slot)], WriteItem::NoSlot, {}});
     job_.SetItems(items);
-    const bool saved = hooks_.saveParamFile && hooks_.saveParamFile();
+    const bool saved = sources_.saveParamFile && sources_.saveParamFile();
     for (const QString* name : PageNames) {
         if (SettingsPage* page = Page(*name))
             page->SetBrack();
@@ -125,7 +121,7 @@ bool SetAll::TakeList(const TextTable& store) {
 }
 
 SettingsPage* SetAll::Page(const QString& formName) const {
-    return hooks_.page ? hooks_.page(formName) : nullptr;
+    return sources_.page ? sources_.page(formName) : nullptr;
 }
 
 bool SetAll::SendItem(int index) {
@@ -134,19 +130,13 @@ bool SetAll::SendItem(int index) {
         LinkTexts::WritingItem(ParamNameOf(items.at(index).id), index + 1, int(items.size())));
     if (SendWriteItem(services_, items.at(index)))
         return true;
-    Call(hooks_.hideWaitBox); // the write ends at a value too long for a frame
+    Q_EMIT WriteEnded(); // the write ends at a value too long for a frame
     return false;
 }
 
 void SetAll::GiveUp() {
-    Call(hooks_.hideWaitBox);
+    Q_EMIT WriteEnded();
     services_.prompts.Message(
         LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(job_.IdAt(job_.Index()))));
 }
-
-void SetAll::Call(const std::function<void()>& hook) {
-    if (hook)
-        hook();
-}
-
 } // namespace mv47

@@ -18,18 +18,13 @@ struct MainProbe;
 
 class SettingsPage;
 
-// What the main window plugs into Set all.
-struct SetAllHooks {
+// Where Set all finds the pages and the file command (the main window's).
+struct SetAllSources {
     // The settings page of that name (Form8 ... Form12); a page not opened yet is built hidden,
     // with its initial selections. Null: that page's rows keep the store's texts.
     std::function<SettingsPage*(const QString& formName)> page;
     // SaveParamFile of the file commands (it does nothing while no file was chosen).
     std::function<bool()> saveParamFile;
-    // The wait box Form2, shown while the write runs and hidden when it ends.
-    std::function<void()> showWaitBox;
-    std::function<void()> hideWaitBox;
-    // `written` of `count` items answered (0 when the write starts).
-    std::function<void(int written, int count)> progress;
 };
 
 // "全部设置": takes every red control of the five settings pages into the store, saves the
@@ -45,17 +40,28 @@ struct SetAllHooks {
 // the write gives up: the wait box is hidden and "设置失败！" shown. When every item is answered
 // the wait box is hidden and nothing is said. With the port closed one message says that the
 // values went only into the parameter file (or only into this computer, with no file).
-class SetAll {
+//
+// Signals: WriteBegan then Progress(0, count) when the write starts (the wait box shows),
+// Progress(written, count) per answered item, WriteEnded when every item was answered, when the
+// write gives up (before its message) or when it ends at a value too long for a frame (the wait
+// box hides).
+class SetAll : public QObject {
+    Q_OBJECT
 public:
     static constexpr ItemJobTiming Timing = JobTiming::SetAllWrite; // Timer6, Timer7
 
-    SetAll(const ToolServices& services, SetAllHooks hooks = {});
+    SetAll(const ToolServices& services, SetAllSources sources = {}, QObject* parent = nullptr);
 
-    SetAllHooks& Hooks() { return hooks_; }
+    SetAllSources& Sources() { return sources_; }
 
     // The menu entry sSetAll: stops any running job, builds the list (store, file, colours) and,
     // with the port open, starts the write and shows the wait box.
     void Run();
+
+Q_SIGNALS:
+    void WriteBegan();
+    void Progress(int written, int count);
+    void WriteEnded();
 
 private:
     friend struct test::MainProbe;
@@ -73,10 +79,9 @@ private:
     SettingsPage* Page(const QString& formName) const;
     bool SendItem(int index);
     void GiveUp();
-    static void Call(const std::function<void()>& hook);
 
     ToolServices services_;
-    SetAllHooks hooks_;
+    SetAllSources sources_;
     ItemJob job_; // Timer6 sends, Timer7 watches; AutoWrite, AutoCount
 };
 

@@ -113,18 +113,18 @@ FileCommands& WireFiles(MainWindow& window, WizardFlow& wizard) {
 }
 
 void WireSetAll(MainWindow& window, FileCommands& files) {
-    SetAllHooks hooks;
-    hooks.page = [&window](const QString& name) {
+    SetAllSources sources;
+    sources.page = [&window](const QString& name) {
         return window.Children().Get<SettingsPage>(name);
     };
-    hooks.saveParamFile = [&files] { return files.SaveParamFile(); };
-    hooks.showWaitBox = [&window] { window.ShowWaitBox(); };
-    hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
-    hooks.progress = [&window](int written, int count) {
+    sources.saveParamFile = [&files] { return files.SaveParamFile(); };
+    SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), sources));
+    QObject::connect(&setAll, &SetAll::WriteBegan, &window, [&window] { window.ShowWaitBox(); });
+    QObject::connect(&setAll, &SetAll::WriteEnded, &window, [&window] { window.HideWaitBox(); });
+    QObject::connect(&setAll, &SetAll::Progress, &window, [&window](int written, int count) {
         if (WaitBox* box = window.CurrentWaitBox())
             box->SetProgress(written, count);
-    };
-    SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), hooks));
+    });
     window.Hooks().setAll = [&setAll] { setAll.Run(); };
 }
 

@@ -96,16 +96,15 @@ struct SetAllRig : ServicesRig {
                    [this] {
                        ++saves;
                        return true;
-                   },
-                   [this] { ShowWaitBox(); },
-                   [this] {
-                       ++waitBoxHides;
-                       if (waitBox)
-                           waitBox->hide();
-                   },
-                   {}}};
+                   }}};
 
     SetAllRig() {
+        QObject::connect(&setAll, &SetAll::WriteBegan, [this] { ShowWaitBox(); });
+        QObject::connect(&setAll, &SetAll::WriteEnded, [this] {
+            ++waitBoxHides;
+            if (waitBox)
+                waitBox->hide();
+        });
         state.LinkTask = TaskCode::Connected;
         for (const StoredItem& item : Stored)
             ReadParamText(state.Params, item.slot, QString::fromUtf16(item.text));

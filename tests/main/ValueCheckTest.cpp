@@ -70,7 +70,7 @@ const std::pair<int, const char16_t*> ReadStore[] = {
 // The five settings pages, Set all and the wizard on one set of services, the port open.
 struct CheckRig : ServicesRig {
     std::map<QString, std::unique_ptr<SettingsPage>> pages;
-    SetAll setAll{services, PageHooks()};
+    SetAll setAll{services, PageSources()};
     WizardFlow wizard{services, {}};
 
     CheckRig() {
@@ -79,10 +79,10 @@ struct CheckRig : ServicesRig {
             ReadParamText(state.Params, slot, QString::fromUtf16(text));
         EXPECT_TRUE(OpenPort());
     }
-    SetAllHooks PageHooks() {
-        SetAllHooks hooks;
-        hooks.page = [this](const QString& name) { return Page(name); };
-        return hooks;
+    SetAllSources PageSources() {
+        SetAllSources sources;
+        sources.page = [this](const QString& name) { return Page(name); };
+        return sources;
     }
     SettingsPage* Page(const QString& name) {
         std::unique_ptr<SettingsPage>& page = pages[name];
