@@ -56,13 +56,12 @@ void WirePages(MainWindow& window) {
 }
 
 WizardFlow& WireWizard(MainWindow& window) {
-    WizardHooks hooks;
-    hooks.showChild = [&window](QWidget* wizardWindow) {
-        window.Children().Show(wizardWindow->objectName());
-    };
-    hooks.saveCommand = [&window] { return window.SaveFile(); };
-    hooks.hideWaitBox = [&window] { window.HideWaitBox(); };
-    WizardFlow& wizard = window.Own(std::make_unique<WizardFlow>(window.Services(), hooks));
+    WizardFlow& wizard = window.Own(
+        std::make_unique<WizardFlow>(window.Services(), [&window] { return window.SaveFile(); }));
+    QObject::connect(&wizard, &WizardFlow::WindowToShow, &window,
+                     [&window](QWidget* shown) { window.Children().Show(shown->objectName()); });
+    QObject::connect(&wizard, &WizardFlow::WriteGaveUp, &window,
+                     [&window] { window.HideWaitBox(); });
     // The wizard fills its windows itself when it moves between them; an activation must not
     // refill a window the user is still editing.
     const auto keep = [](QWidget&) {};

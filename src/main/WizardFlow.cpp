@@ -19,9 +19,11 @@ void DeleteIfUnadopted(QWidget* window) {
 
 } // namespace
 
-WizardFlow::WizardFlow(const ToolServices& services, WizardHooks hooks, QObject* parent)
-    : QObject(parent), services_(services), hooks_(std::move(hooks)),
-      job_(services, hooks_.hideWaitBox) {}
+WizardFlow::WizardFlow(const ToolServices& services, std::function<bool()> saveCommand,
+                       QObject* parent)
+    : QObject(parent), services_(services), saveCommand_(std::move(saveCommand)), job_(services) {
+    connect(&job_.Job(), &LinkJob::Failed, this, &WizardFlow::WriteGaveUp);
+}
 
 WizardFlow::~WizardFlow() {
     DeleteIfUnadopted(form5_);
@@ -60,8 +62,7 @@ void WizardFlow::Start() {
 }
 
 void WizardFlow::Show(QWidget* window) {
-    if (hooks_.showChild)
-        hooks_.showChild(window);
+    Q_EMIT WindowToShow(window);
 }
 
 void WizardFlow::OnIntroNext() {
@@ -95,7 +96,7 @@ void WizardFlow::Finish() {
     TakeWrittenValues(services_.state, items);
     job_.SetItems(items);
     const bool savedToFile =
-        !services_.state.CurrentFile.isEmpty() && hooks_.saveCommand && hooks_.saveCommand();
+        !services_.state.CurrentFile.isEmpty() && saveCommand_ && saveCommand_();
     if (services_.link.IsOpen())
         job_.Start();
     else

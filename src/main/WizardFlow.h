@@ -20,17 +20,6 @@ class WizardIntroPage;
 class WizardModePage;
 class WizardServerPage;
 
-// What the main window plugs into the setup wizard.
-struct WizardHooks {
-    // Shows a wizard window (maximised, in front) among the main window's child windows.
-    std::function<void(QWidget* window)> showChild;
-    // The main window's "保存" command, run when the wizard has taken its values and a
-    // parameter file is current.
-    std::function<bool()> saveCommand; // true when the file was written
-    // Hides the please-wait box when it is open (the write gave up).
-    std::function<void()> hideWaitBox;
-};
-
 // The setup wizard: its three windows Form5, Form6 and Form7, the way between them, and
 // "完成设置" (checks, write list, file save, write).
 //
@@ -41,10 +30,16 @@ struct WizardHooks {
 //  - Form6 "上一步": Form5 is shown. "下一步": Form6's checks; the first failing one shows its
 //    message and Form6 stays; otherwise Form7 is filled from the store and shown.
 //  - Form7 "上一步": Form6 is shown as it was left. "完成设置": Finish().
+// "Shown" means WindowToShow: the main window shows it (maximised, in front) among its child
+// windows. When the write gives up ("设置失败！" shown) WriteGaveUp tells the main window to hide
+// the wait box.
 class WizardFlow : public QObject {
     Q_OBJECT
 public:
-    WizardFlow(const ToolServices& services, WizardHooks hooks, QObject* parent = nullptr);
+    // `saveCommand` is the main window's "保存" command, run when the wizard has taken its values
+    // and a parameter file is current (true when the file was written).
+    WizardFlow(const ToolServices& services, std::function<bool()> saveCommand = {},
+               QObject* parent = nullptr);
     ~WizardFlow() override;
 
     WizardIntroPage* Form5();
@@ -59,6 +54,10 @@ public:
     // save when a file is current, and with the port open the write.
     void Finish();
 
+Q_SIGNALS:
+    void WindowToShow(QWidget* window);
+    void WriteGaveUp();
+
 private:
     friend struct test::MainProbe;
     void Show(QWidget* window);
@@ -66,7 +65,7 @@ private:
     void OnModeNext();
 
     ToolServices services_;
-    WizardHooks hooks_;
+    std::function<bool()> saveCommand_;
     WizardWriteJob job_;
     QPointer<WizardIntroPage> form5_;
     QPointer<WizardModePage> form6_;

@@ -5,12 +5,13 @@
 
 namespace mv47 {
 
-WizardWriteJob::WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox)
-    : services_(services), hideWaitBox_(std::move(hideWaitBox)),
+WizardWriteJob::WizardWriteJob(const ToolServices& services)
+    : services_(services),
       job_(services, TaskCode::WizardWrite, Timing, [this](int index) { return SendItem(index); }) {
     QObject::connect(&job_, &LinkJob::Done, &job_,
                      [this] { services_.prompts.Message(WizardTexts::WriteDone); });
-    QObject::connect(&job_, &LinkJob::Failed, &job_, [this] { GiveUp(); });
+    QObject::connect(&job_, &LinkJob::Failed, &job_,
+                     [this] { services_.prompts.Message(WizardTexts::WriteFailed); });
 }
 
 void WizardWriteJob::SetItems(QList<WriteItem> items) {
@@ -24,12 +25,6 @@ void WizardWriteJob::Start() {
 
 bool WizardWriteJob::SendItem(int index) {
     return SendWriteItem(services_, job_.Items().at(index));
-}
-
-void WizardWriteJob::GiveUp() {
-    services_.prompts.Message(WizardTexts::WriteFailed);
-    if (hideWaitBox_)
-        hideWaitBox_();
 }
 
 } // namespace mv47

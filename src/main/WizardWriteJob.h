@@ -22,8 +22,10 @@ class WizardWriteJob {
 public:
     static constexpr ItemJobTiming Timing = JobTiming::WizardWrite; // Timer1, Timer2
 
-    // `hideWaitBox` hides the please-wait box when it is open (called when the write gives up).
-    WizardWriteJob(const ToolServices& services, std::function<void()> hideWaitBox);
+    explicit WizardWriteJob(const ToolServices& services);
+
+    // The write's own job, for listeners; its messages come first.
+    ItemJob& Job() { return job_; }
 
     // The list the next Start writes (kept after the write ended).
     void SetItems(QList<WriteItem> items);
@@ -34,10 +36,8 @@ public:
 private:
     friend struct test::MainProbe;
     bool SendItem(int index);
-    void GiveUp();
 
     ToolServices services_;
-    std::function<void()> hideWaitBox_;
     ItemJob job_; // Timer1 sends, Timer2 watches; AutoWrite, AutoCount
 };
 

@@ -14,14 +14,18 @@
 namespace mv47::test {
 
 // The setup wizard on the tool's services (virtual clock, scripted prompts, a port wired to a
-// simulated module, closed until OpenPort). The hooks only record.
+// simulated module, closed until OpenPort). What it tells the main window is only recorded.
 struct WizardRig : ServicesRig {
     std::vector<QWidget*> shownWindows;
     int saves = 0;
     int waitBoxHides = 0;
-    WizardFlow wizard{services,
-                      {[this](QWidget* window) { shownWindows.push_back(window); },
-                       [this] { return ++saves > 0; }, [this] { ++waitBoxHides; }}};
+    WizardFlow wizard{services, [this] { return ++saves > 0; }};
+
+    WizardRig() {
+        QObject::connect(&wizard, &WizardFlow::WindowToShow,
+                         [this](QWidget* window) { shownWindows.push_back(window); });
+        QObject::connect(&wizard, &WizardFlow::WriteGaveUp, [this] { ++waitBoxHides; });
+    }
 
     QWidget* LastShown() const { return shownWindows.empty() ? nullptr : shownWindows.back(); }
 
