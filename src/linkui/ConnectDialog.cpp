@@ -99,8 +99,7 @@ void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {
     panels_.SetPanelText(StatusPanelLink,
                          ConnectedPanelText(candidate.address, candidate.settings));
     hide();
-    if (hooks_.onDetected)
-        hooks_.onDetected();
+    Q_EMIT ModuleDetected();
 }
 
 void ConnectDialog::EnterOfflineClicked() {
@@ -111,8 +110,7 @@ void ConnectDialog::EnterOfflineClicked() {
         panels_.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
         panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceNone);
         hide();
-        if (hooks_.onEnterOffline)
-            hooks_.onEnterOffline();
+        Q_EMIT OfflineEntered();
         return true;
     });
 }
@@ -139,8 +137,8 @@ void ConnectDialog::AskToQuit() {
         hide();
         return;
     }
-    if (services_.prompts.Question(ConnectTexts::QuitQuestion) && hooks_.onQuit)
-        hooks_.onQuit();
+    if (services_.prompts.Question(ConnectTexts::QuitQuestion))
+        Q_EMIT QuitConfirmed();
 }
 
 } // namespace mv47

@@ -15,13 +15,6 @@ namespace test {
 struct LinkProbe;
 } // namespace test
 
-// What the connect dialog asks of the main window.
-struct ConnectDialogHooks {
-    std::function<void()> onDetected;     // the module answered: start the start-up read
-    std::function<void()> onEnterOffline; // "直接进入": run the Open file command
-    std::function<void()> onQuit; // the user confirmed "是否退出程序？": end the program
-};
-
 // The connect dialog Form1 ("连接模块"): finds the module by trying the chosen (or every) port,
 // baud rate and format with a probe, one candidate per second (the module search), or enters
 // offline. Show it with open() at start; OpenAgain() opens it later to connect anew.
@@ -30,14 +23,16 @@ struct ConnectDialogHooks {
 // bar, and "连接进入" reads "停止": stopping ends the search, closes the port and gives the
 // lists back. The port, baud rate and format of the last connection are kept per user: the
 // dialog starts on them, and a search over "自动识别" tries them first.
+//
+// What it tells the main window: ModuleDetected (the module answered: the start-up read
+// follows), OfflineEntered ("直接进入": the Open file command follows) and QuitConfirmed (the
+// user answered "是否退出程序？" with yes: the program ends).
 class ConnectDialog : public LinkDialog {
     Q_OBJECT
 public:
     ConnectDialog(ToolServices& services, StatusPanels& panels, QWidget* parent = nullptr,
                   const PortLister& listPorts = ListSerialPorts);
     ~ConnectDialog() override;
-
-    ConnectDialogHooks& Hooks() { return hooks_; }
 
     void ConnectClicked();      // Command1 "连接进入"
     void EnterOfflineClicked(); // Command2 "直接进入"
@@ -48,6 +43,11 @@ public:
 
     // Esc and the close box ask "是否退出程序？"; the dialog never closes itself.
     void reject() override;
+
+Q_SIGNALS:
+    void ModuleDetected();
+    void OfflineEntered();
+    void QuitConfirmed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -63,7 +63,6 @@ private:
     void ShowSearching(bool searching);
     void AskToQuit();
 
-    ConnectDialogHooks hooks_;
     ModuleSearch search_;                  // Timer1, CandidateList, CandidateIndex
     QPushButton* connectButton_ = nullptr; // Command1
     QLabel* searchStatus_ = nullptr;

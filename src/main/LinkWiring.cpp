@@ -43,9 +43,10 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
         if (auto* dialog = window.findChild<ConnectDialog*>())
             return dialog;
         auto* dialog = new ConnectDialog(window.Services(), window, &window, listPorts);
-        dialog->Hooks().onDetected = [&read] { read.StartAfterDetection(); };
-        dialog->Hooks().onEnterOffline = [&window] { window.OpenFile(); };
-        dialog->Hooks().onQuit = [&window] { window.Quit(); };
+        QObject::connect(dialog, &ConnectDialog::ModuleDetected, &read,
+                         &StartupRead::StartAfterDetection);
+        QObject::connect(dialog, &ConnectDialog::OfflineEntered, &window, &MainWindow::OpenFile);
+        QObject::connect(dialog, &ConnectDialog::QuitConfirmed, &window, &MainWindow::Quit);
         return dialog;
     };
     window.Hooks().startUp = [connectDialog] { connectDialog()->open(); };

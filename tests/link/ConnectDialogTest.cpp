@@ -22,9 +22,10 @@ class ConnectDialogTest : public testing::Test {
 protected:
     void Make(const PortLister& ports = ConnectRig::OnePort()) {
         dialog = std::make_unique<ConnectDialog>(rig.services, rig.panels, nullptr, ports);
-        dialog->Hooks().onDetected = [this] { ++detected; };
-        dialog->Hooks().onEnterOffline = [this] { ++enteredOffline; };
-        dialog->Hooks().onQuit = [this] { ++quit; };
+        QObject::connect(dialog.get(), &ConnectDialog::ModuleDetected, [this] { ++detected; });
+        QObject::connect(dialog.get(), &ConnectDialog::OfflineEntered,
+                         [this] { ++enteredOffline; });
+        QObject::connect(dialog.get(), &ConnectDialog::QuitConfirmed, [this] { ++quit; });
         dialog->show();
     }
     QComboBox* Combo(const char* name) { return dialog->findChild<QComboBox*>(name); }

@@ -29,7 +29,8 @@ protected:
     StartupReadTest() {
         for (int slot = 0; slot < TableSize; ++slot)
             ReadParamText(rig.state.Params, slot, Old);
-        dialog.Hooks().onDetected = [this] { read.StartAfterDetection(); };
+        QObject::connect(&dialog, &ConnectDialog::ModuleDetected, &read,
+                         &StartupRead::StartAfterDetection);
         auto note = [this](const char* what) {
             return
                 [this, what] { events << QStringLiteral("%1 %2").arg(rig.clock.Now()).arg(what); };
