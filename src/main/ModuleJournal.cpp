@@ -18,6 +18,9 @@ namespace mv47 {
 
 namespace {
 
+// Why a write or a reset failed: the module never answered it.
+const QString NotAnswered = QStringLiteral(u"模块未应答");
+
 constexpr quint8 ReadAnswerCode = 3;
 constexpr quint8 WriteAnswerCode = 4;
 
@@ -116,7 +119,16 @@ void ModuleJournal::End() {
                              ParamText(model, Slot::IdentityAddress));
     }
     const RunOutcome outcome = OutcomeOfEnded();
-    recorder_.EndRun(run_, {QDateTime(), outcome, {}});
+    if (outcome == RunOutcome::Failed && kind_ != RunKind::StartupRead) {
+        // The list job gave up on the item in flight: the model reports that write unconfirmed.
+        if (const auto* item = dynamic_cast<const ItemJob*>(job_)) {
+            const int slot = item->Items().value(item->Index()).slot;
+            if (slot != WriteItem::NoSlot)
+                services_.state.Params.FinishWrite(slot, false);
+        }
+    }
+    recorder_.EndRun(
+        run_, {QDateTime(), outcome, outcome == RunOutcome::Failed ? NotAnswered : QString()});
     job_ = nullptr;
     run_ = 0;
 }
@@ -152,6 +164,8 @@ void ModuleJournal::OnWritten(int slot, const ParamValue& before, const ParamVal
     row.before = DisplayText(slot, before);
     row.after = DisplayText(slot, after);
     row.outcome = confirmed ? RowOutcome::Confirmed : RowOutcome::Failed;
+    if (!confirmed)
+        row.reason = NotAnswered;
     recorder_.Record(run_, row);
 }
 

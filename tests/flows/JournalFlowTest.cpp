@@ -163,9 +163,10 @@ TEST(JournalFlow, AWriteTheModuleNeverAnswersEndsTheRunAsFailed) {
     const QStringList rows = RowsOf(runs[0]);
     EXPECT_TRUE(rows.contains(u"000F02 GPRS透明回传->GPRS透明固定 confirmed"_s))
         << rows.join(u'|').toStdString();
-    EXPECT_FALSE(std::any_of(rows.begin(), rows.end(), [](const QString& row) {
-        return row.endsWith(u" confirmed"_s) && row.startsWith(u"000F03"_s);
-    })) << "an unanswered write is never confirmed";
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const QString& row) {
+        return row.startsWith(u"000F03 "_s) && row.endsWith(u"->1000 failed"_s);
+    })) << rows.join(u'|').toStdString();
+    EXPECT_EQ(runs[0].rows.last().reason, u"模块未应答"_s);
 }
 
 } // namespace
