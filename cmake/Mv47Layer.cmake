@@ -36,7 +36,7 @@ endfunction()
 
 # mv47_require_widget_free(<targets...>)
 # The job machinery runs in programs without windows: these libraries may link only Qt Core,
-# Qt SerialPort, Qt Sql and other layers that do the same. The configure fails when one of them
+# Qt Network, Qt SerialPort, Qt Sql and other layers that do the same. The configure fails when one of them
 # reaches any other Qt module (Widgets, Gui ...), directly or through a layer it links.
 function(mv47_require_widget_free)
     foreach(target ${ARGN})
@@ -51,10 +51,10 @@ function(mv47_require_widget_free)
             # Qt modules, also inside generator expressions such as $<LINK_ONLY:Qt6::Gui>.
             string(REGEX MATCHALL "Qt6?::[A-Za-z]+" modules "${current}")
             foreach(module ${modules})
-                if(NOT module MATCHES "^Qt6?::(Core|SerialPort|Sql)$")
+                if(NOT module MATCHES "^Qt6?::(Core|Network|SerialPort|Sql)$")
                     message(FATAL_ERROR
                         "${target} must not link ${module}: it is one of the libraries that "
-                        "programs without windows use (Qt Core, Qt SerialPort and Qt Sql only)")
+                        "programs without windows use (Qt Core, Qt Network, Qt SerialPort and Qt Sql only)")
                 endif()
             endforeach()
             if(modules)

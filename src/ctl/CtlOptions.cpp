@@ -42,8 +42,10 @@ bool ParsePorts(const QString& value, CtlOptions& options) {
         return true;
     }
     for (const QString& piece : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const QString name = piece.trimmed().toUpper();
-        if (!PortAddress::FromName(name).IsSet() || !name.startsWith(QLatin1String("COM")))
+        const auto network = PortAddress::ParseNetwork(piece);
+        const QString name = network ? network->Name() : piece.trimmed().toUpper();
+        if (!network &&
+            (!PortAddress::FromName(name).IsSet() || !name.startsWith(QLatin1String("COM"))))
             return false;
         if (!options.ports.contains(name))
             options.ports << name;

@@ -19,7 +19,7 @@ struct CtlOptions {
     bool help = false;
 
     // Where: empty ports = the last-known port, else every port (auto-detection).
-    QStringList ports; // "COM3", ...
+    QStringList ports; // "COM3", "rfc2217://10.0.0.5:4001", ...
     bool allPorts = false;
     QString baud;   // "9600"; empty = last-known or auto
     QString format; // "N,8,1"; empty = last-known or auto

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <memory>
 #include <unistd.h>
@@ -81,7 +82,7 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
             plan(name, {name});
     } else if (!options.ports.isEmpty()) {
         for (const QString& name : options.ports) {
-            if (!names.contains(name)) {
+            if (!PortAddress::FromName(name).IsNetwork() && !names.contains(name)) {
                 error = texts.unknownPort.arg(name);
                 return std::nullopt;
             }
@@ -127,7 +128,10 @@ QString OutputPathFor(const QString& path, const QString& port, bool several) {
         return path;
     const QFileInfo info(path);
     const QString suffix = info.suffix().isEmpty() ? FileTexts::Extension.mid(1) : info.suffix();
-    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + port +
+    // A network address becomes "rfc2217_10.0.0.5_4001".
+    static const QRegularExpression unsafe(QStringLiteral(R"([^A-Za-z0-9.-]+)"));
+    const QString portPart = QString(port).replace(unsafe, QStringLiteral("_"));
+    return info.dir().filePath(info.completeBaseName() + QLatin1Char('-') + portPart +
                                QLatin1Char('.') + suffix);
 }
 

@@ -98,7 +98,11 @@ void PortRun::OnFailed(ModuleClient::Job job, const ClientFailure& failure) {
         reason = Reason::ValueTooLong;
         break;
     }
-    Fail(RunFailure{reason, failure.paramId, {}, {}, {}});
+    // A port that never opened says why, as the windows do.
+    const QString detail = reason == RunFailure::Reason::NoModule
+                               ? client_.OpenFailureLines().join(QLatin1Char('\n'))
+                               : QString();
+    Fail(RunFailure{reason, failure.paramId, {}, {}, detail});
 }
 
 void PortRun::WaitAtMost(std::chrono::milliseconds patience, RunFailure::Reason reason) {

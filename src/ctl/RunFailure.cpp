@@ -29,7 +29,8 @@ QString FailureText(const RunFailure& failure, const CtlTexts& texts) {
     case Reason::None:
         break;
     case Reason::NoModule:
-        return texts.notFound;
+        return failure.detail.isEmpty() ? texts.notFound
+                                        : texts.notFound + QLatin1Char('\n') + failure.detail;
     case Reason::QueryUnanswered:
         // The start-up read's own message first, as the windows show it.
         return AtItem(LinkTexts::FailedAt(ConnectTexts::QueryFailed, ParamNameOf(failure.paramId)),

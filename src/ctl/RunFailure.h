@@ -23,7 +23,7 @@ struct RunFailure {
     QString paramId; // "000E00"; empty when no parameter is concerned
     QString held;    // NotTaken: the value read back
     QString wanted;  // NotTaken: the file's value
-    QString detail;  // DataRefused: the reason in words
+    QString detail;  // DataRefused: the reason in words; NoModule: why ports did not open
 };
 
 // The failure as mv47ctl reports it.

@@ -42,6 +42,12 @@ inline const QString PortBusy = QStringLiteral(u"被其他程序占用。");
 inline const QString ModemManagerHint =
     QStringLiteral(u"可能是 ModemManager 占用了它（可用 sudo systemctl stop ModemManager 停止）。");
 inline const QString PortMissing = QStringLiteral(u"不存在。");
+// A network port: "rfc2217://10.0.0.5:4001：" and the reason.
+inline const QString HostNotFound = QStringLiteral(u"找不到主机。");
+inline const QString ConnectionRefused = QStringLiteral(u"连接被拒绝。");
+inline const QString ServerNoAnswer = QStringLiteral(u"服务器 5 秒内没有应答。");
+inline const QString ServerClosed = QStringLiteral(u"服务器关闭了连接。");
+inline const QString OptionRefused = QStringLiteral(u"服务器拒绝了 RFC 2217 串口选项。");
 inline QString PortOpenFailed(const QString& detail) {
     return detail.isEmpty() ? QStringLiteral(u"无法打开。")
                             : QStringLiteral(u"无法打开（%1）。").arg(detail);

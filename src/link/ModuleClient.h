@@ -53,6 +53,8 @@ public:
     const ToolServices& Services() const { return services_; }
     // The port and settings the module was found on (or last opened).
     LinkCandidate Connection() const;
+    // Why the ports of the last detection that never opened could not be opened, one line each.
+    QStringList OpenFailureLines() const { return search_.OpenFailureLines(); }
 
     // Tries the candidates in order, one per second, with the probe; the first that answers
     // keeps the port open.

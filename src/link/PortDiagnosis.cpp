@@ -25,6 +25,16 @@ QString ReasonText(const PortOpenFailure& failure) {
                    : ConnectTexts::PortBusy;
     case PortOpenError::NotFound:
         return ConnectTexts::PortMissing;
+    case PortOpenError::HostNotFound:
+        return ConnectTexts::HostNotFound;
+    case PortOpenError::ConnectionRefused:
+        return ConnectTexts::ConnectionRefused;
+    case PortOpenError::NoAnswer:
+        return ConnectTexts::ServerNoAnswer;
+    case PortOpenError::ServerClosed:
+        return ConnectTexts::ServerClosed;
+    case PortOpenError::OptionRefused:
+        return ConnectTexts::OptionRefused;
     case PortOpenError::None:
     case PortOpenError::Other:
         break;

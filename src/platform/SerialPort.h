@@ -14,7 +14,13 @@ enum class PortOpenError {
     NotFound,     // no device behind the address (unplugged, never there)
     NoPermission, // the user may not open the device
     Busy,         // another program holds it
-    Other,        // settings the port refuses, or a failure the system does not name
+    // A network port's server:
+    HostNotFound,      // its name is not known
+    ConnectionRefused, // nothing listens on the port
+    NoAnswer,          // it did not answer within the network port's patience
+    ServerClosed,      // it closed the connection while it was being set up
+    OptionRefused,     // it refused the COM-PORT-OPTION (RFC 2217)
+    Other,             // settings the port refuses, or a failure the system does not name
 };
 
 struct PortOpenFailure {

@@ -11,7 +11,8 @@ namespace mv47 {
 // knows no way there.
 using SerialPortFactory = std::function<std::unique_ptr<SerialPort>(const PortAddress&)>;
 
-// The machine's own ports: a local device is opened with QSerialPort.
+// The machine's own ports: a local device is opened with QSerialPort, a network address over
+// TCP.
 SerialPortFactory SystemSerialPorts();
 
 } // namespace mv47

@@ -6,7 +6,10 @@
 #include "protocol/ParamText.h"
 #include "support/QtPrinters.h"
 #include "support/ReadOnlyFile.h"
+#include "support/SerialServerProcess.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -263,6 +266,56 @@ TEST_F(CtlFlow, HelpListsEveryCommandAndExitsZero) {
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"ports", "detect", "read", "write", "reset", "send"})
         EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
+}
+
+// The parameters of a read --json: value by identifier.
+QMap<QString, QString> ReadValues(const CtlResult& read) {
+    QMap<QString, QString> values;
+    const QJsonArray ports = QJsonDocument::fromJson(read.out.toUtf8()).array();
+    for (const QJsonValue& port : ports) {
+        for (const QJsonValue& parameter : port.toObject()[u"parameters"_s].toArray()) {
+            const QJsonObject p = parameter.toObject();
+            values.insert(p[u"id"_s].toString(), p[u"value"_s].toString());
+        }
+    }
+    return values;
+}
+
+// A module at 19200 E,8,1 behind ser2net: found over RFC 2217 by searching the baud rates (the
+// simulator answers only at its own rate, which the server sets on its terminal), and read with
+// the same values as over the local port; over raw TCP the server's own line is used.
+TEST_F(CtlFlow, ReadsAModuleOnASerialServerAsOnTheLocalPort) {
+    auto module = Module(24, {u"--baud"_s, u"19200"_s, u"--format"_s, u"E,8,1"_s});
+    const QString device = QFileInfo(QDir(ports.Path()).filePath(u"COM24"_s)).canonicalFilePath();
+    const QStringList atModuleLine{u"--baud"_s, u"19200"_s, u"--format"_s, u"E,8,1"_s};
+    const CtlResult local =
+        Run(QStringList{u"read"_s, u"--port"_s, u"COM24"_s, u"--json"_s} + atModuleLine);
+    ASSERT_EQ(local.exitCode, 0) << local.err.toStdString();
+    ASSERT_EQ(ReadValues(local).size(), 37);
+
+    SerialServerProcess server(device, u"19200e81"_s);
+    if (!server.Ready())
+        GTEST_SKIP() << server.Failure().toStdString();
+    const CtlResult remote = Run({u"read"_s, u"--port"_s, server.Rfc2217().Name(), u"--json"_s,
+                                  u"--baud"_s, u"auto"_s, u"--format"_s, u"E,8,1"_s});
+    ASSERT_EQ(remote.exitCode, 0) << remote.err.toStdString();
+    EXPECT_EQ(ReadValues(remote), ReadValues(local));
+    const QJsonArray found = QJsonDocument::fromJson(remote.out.toUtf8()).array();
+    ASSERT_EQ(found.size(), 1);
+    EXPECT_EQ(found[0].toObject()[u"connection"_s].toString(),
+              server.Rfc2217().Name() + u" 19200,E,8,1"_s);
+
+    const CtlResult raw =
+        Run(QStringList{u"read"_s, u"--port"_s, server.Tcp().Name(), u"--json"_s} + atModuleLine);
+    ASSERT_EQ(raw.exitCode, 0) << raw.err.toStdString();
+    EXPECT_EQ(ReadValues(raw), ReadValues(local));
+}
+
+TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
+    const PortAddress nowhere = UnservedAddress(PortAddress::Kind::Rfc2217);
+    const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, nowhere.Name()} + line);
+    EXPECT_EQ(read.exitCode, 1);
+    EXPECT_TRUE(read.err.contains(nowhere.Name() + u"：连接被拒绝。"_s)) << read.err.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // One set of expectations for every serial port the system runs on: the Qt serial port of the
-// tool on a pseudo-terminal, directly and through the port factory, and the simulated port of
-// the tests. A test that passes on the
-// simulated port thus speaks for the tool.
+// tool on a pseudo-terminal, directly and through the port factory, the same terminal on a
+// serial device server over RFC 2217 and raw TCP, and the simulated port of the tests. A test that
+// passes on the simulated port thus speaks for the tool.
 #include "PseudoTerminal.h"
 #include "model/ModuleModel.h"
 #include "platform/AddressedPort.h"
 #include "platform/QtSerialPort.h"
+#include "support/SerialServerProcess.h"
 #include "support/SimulatedSerialPort.h"
 #include "support/VirtualClock.h"
 
@@ -27,6 +28,10 @@ struct PseudoTerminalDevice {
         EXPECT_TRUE(device.IsValid() && folder.IsValid() &&
                     folder.AddLink(PortAddress::Local(Number).Name(), device.TerminalPath()));
     }
+    QString Unusable() const { return {}; }
+    PortAddress Address() const { return PortAddress::Local(Number); }
+    PortAddress Missing() const { return PortAddress::Local(Number + 1); }
+    static constexpr PortOpenError MissingError = PortOpenError::NotFound;
     bool DeviceSends(const QByteArray& bytes) { return device.Send(bytes); }
     QByteArray DeviceReceived(int count) { return device.Receive(count); }
     void Unplug() { device.Unplug(); }
@@ -44,6 +49,22 @@ struct AddressedLine : PseudoTerminalDevice {
     AddressedPort port{SystemSerialPorts()};
 };
 
+// The pseudo-terminal on a serial device server (ser2net), reached over the network.
+template <PortAddress::Kind AddressKind> struct ServedLine : PseudoTerminalDevice {
+    SerialServerProcess server{device.TerminalPath()};
+    AddressedPort port{SystemSerialPorts()};
+
+    QString Unusable() const { return server.Ready() ? QString() : server.Failure(); }
+    PortAddress Address() const {
+        return AddressKind == PortAddress::Kind::Tcp ? server.Tcp() : server.Rfc2217();
+    }
+    PortAddress Missing() const { return UnservedAddress(AddressKind); }
+    static constexpr PortOpenError MissingError = PortOpenError::ConnectionRefused;
+    void Unplug() { server.Stop(); }
+};
+using Rfc2217Line = ServedLine<PortAddress::Kind::Rfc2217>;
+using TcpLine = ServedLine<PortAddress::Kind::Tcp>;
+
 // The simulated port on the virtual clock, with no module on the line: the test plays the device.
 struct SimulatedLine {
     static constexpr int Number = 1;
@@ -52,6 +73,10 @@ struct SimulatedLine {
     SimulatedSerialPort port{clock, module};
 
     SimulatedLine() { port.SetModulePort({}); }
+    QString Unusable() const { return {}; }
+    PortAddress Address() const { return PortAddress::Local(Number); }
+    PortAddress Missing() const { return PortAddress::Local(Number + 1); }
+    static constexpr PortOpenError MissingError = PortOpenError::NotFound;
     bool DeviceSends(const QByteArray& bytes) {
         port.InjectAfter(1, bytes);
         return true;
@@ -68,18 +93,21 @@ struct SimulatedLine {
 
 template <class Line> class SerialPortContract : public ::testing::Test {
 protected:
+    void SetUp() override {
+        if (!line.Unusable().isEmpty())
+            GTEST_SKIP() << line.Unusable().toStdString();
+    }
     Line line;
     SerialPort& Port() { return line.port; }
-    static constexpr int Number = Line::Number;
 };
 
-using Implementations = ::testing::Types<PseudoTerminalLine, AddressedLine, SimulatedLine>;
+using Implementations =
+    ::testing::Types<PseudoTerminalLine, AddressedLine, Rfc2217Line, TcpLine, SimulatedLine>;
 TYPED_TEST_SUITE(SerialPortContract, Implementations);
 
 TYPED_TEST(SerialPortContract, OpensByNumberAndCarriesBytesBothWays) {
     for (const char* settings : {"9600,N,8,1", "4800,E,8,2", "1200,O,8,1", "115200,N,8,2"}) {
-        ASSERT_TRUE(
-            this->Port().Open(PortAddress::Local(this->Number), QString::fromLatin1(settings)))
+        ASSERT_TRUE(this->Port().Open(this->line.Address(), QString::fromLatin1(settings)))
             << settings;
         EXPECT_TRUE(this->Port().IsOpen());
     }
@@ -102,14 +130,12 @@ TYPED_TEST(SerialPortContract, OpensByNumberAndCarriesBytesBothWays) {
 
 TYPED_TEST(SerialPortContract, RefusesUnknownSettingsAndMissingPorts) {
     for (const char* settings : {"9600,X,8,1", "9600,N,8,3", "9600,N,8", ""}) {
-        EXPECT_FALSE(
-            this->Port().Open(PortAddress::Local(this->Number), QString::fromLatin1(settings)))
+        EXPECT_FALSE(this->Port().Open(this->line.Address(), QString::fromLatin1(settings)))
             << settings;
         EXPECT_FALSE(this->Port().IsOpen());
     }
-    EXPECT_FALSE(
-        this->Port().Open(PortAddress::Local(this->Number + 1), QStringLiteral("9600,N,8,1")));
-    EXPECT_EQ(this->Port().LastOpenFailure().error, PortOpenError::NotFound);
+    EXPECT_FALSE(this->Port().Open(this->line.Missing(), QStringLiteral("9600,N,8,1")));
+    EXPECT_EQ(this->Port().LastOpenFailure().error, TypeParam::MissingError);
     EXPECT_FALSE(this->Port().Open(PortAddress(), QStringLiteral("9600,N,8,1")));
     EXPECT_FALSE(this->Port().IsOpen());
     EXPECT_FALSE(this->Port().Write("x"));
@@ -117,17 +143,17 @@ TYPED_TEST(SerialPortContract, RefusesUnknownSettingsAndMissingPorts) {
 }
 
 TYPED_TEST(SerialPortContract, OpeningAgainClosesFirstAndAFailedOpenLeavesItClosed) {
-    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("9600,N,8,1")));
-    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("1200,E,8,2")));
+    ASSERT_TRUE(this->Port().Open(this->line.Address(), QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(this->Port().Open(this->line.Address(), QStringLiteral("1200,E,8,2")));
     EXPECT_TRUE(this->Port().IsOpen());
-    EXPECT_FALSE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("1200,X,8,2")));
+    EXPECT_FALSE(this->Port().Open(this->line.Address(), QStringLiteral("1200,X,8,2")));
     EXPECT_FALSE(this->Port().IsOpen());
     EXPECT_FALSE(this->Port().Write("x"));
 }
 
 TYPED_TEST(SerialPortContract, AnUnpluggedDeviceClosesThePortAndIsReportedOnce) {
     QSignalSpy lost(&this->Port(), &SerialPort::PortLost);
-    ASSERT_TRUE(this->Port().Open(PortAddress::Local(this->Number), QStringLiteral("9600,N,8,1")));
+    ASSERT_TRUE(this->Port().Open(this->line.Address(), QStringLiteral("9600,N,8,1")));
     this->line.Unplug();
     ASSERT_TRUE(this->line.WaitUntil([&] { return lost.count() > 0; }));
     EXPECT_FALSE(this->Port().IsOpen());
