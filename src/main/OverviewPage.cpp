@@ -4,6 +4,7 @@
 #include "main/ClickFilter.h"
 #include "main/MainTexts.h"
 #include "pages/ApplicationModeFields.h"
+#include "pages/ValueForms.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamText.h"
 #include "protocol/SerialSettingText.h"
@@ -16,6 +17,8 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace mv47 {
 
@@ -82,7 +85,8 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
             [this] { services_.link.SendFrame(MakeVersionCaptionCommand()); });
 }
 
-void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption) {
+void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
+                          int slot) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(++labelCount_));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -98,31 +102,35 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
     grid->addWidget(label, row, column);
     grid->addWidget(edit, row, column + 1);
     rows_[box] = {label, edit};
+    if (slot != NoSlot) {
+        bound_.push_back({slot, ShownTextForm(edit), caption});
+        boundBoxes_.push_back(box);
+    }
 }
 
 void OverviewPage::BuildVersionFrame(QGridLayout* grid) {
     AddRow(grid, 0, 0, 1, MainTexts::SoftwareVersionCaption);
-    AddRow(grid, 0, 2, 2, MainTexts::ModuleVersionCaption);
+    AddRow(grid, 0, 2, 2, MainTexts::ModuleVersionCaption, Slot::ModuleVersion);
 }
 
 void OverviewPage::BuildApplicationFrame(QGridLayout* grid) {
-    AddRow(grid, 0, 0, 3, MainTexts::AddressModeCaption);
+    AddRow(grid, 0, 0, 3, MainTexts::AddressModeCaption, Slot::ApplicationMode);
     // The groups of the mode share the place right of the mode; at most one is shown.
     auto* modeArea = new QWidget;
     auto* modeGrid = new QGridLayout(modeArea);
     modeGrid->setContentsMargins(0, 0, 0, 0);
-    AddRow(modeGrid, 0, 0, 32, MainTexts::TargetAddressCaption);
-    AddRow(modeGrid, 0, 0, 4, MainTexts::AddressTypeCaption);
-    AddRow(modeGrid, 0, 2, 5, MainTexts::AddressLengthCaption);
-    AddRow(modeGrid, 1, 0, 6, MainTexts::StartPositionCaption);
-    AddRow(modeGrid, 1, 2, 7, MainTexts::GroupMaximumCaption);
-    AddRow(modeGrid, 0, 0, 33, MainTexts::DefaultPhoneCaption);
+    AddRow(modeGrid, 0, 0, 32, MainTexts::TargetAddressCaption, Slot::TargetAddress);
+    AddRow(modeGrid, 0, 0, 4, MainTexts::AddressTypeCaption, Slot::AddressType);
+    AddRow(modeGrid, 0, 2, 5, MainTexts::AddressLengthCaption, Slot::AddressLength);
+    AddRow(modeGrid, 1, 0, 6, MainTexts::StartPositionCaption, Slot::StartPosition);
+    AddRow(modeGrid, 1, 2, 7, MainTexts::GroupMaximumCaption, Slot::GroupMaximum);
+    AddRow(modeGrid, 0, 0, 33, MainTexts::DefaultPhoneCaption, Slot::DefaultPhone);
     grid->addWidget(modeArea, 0, 2, 2, 4, Qt::AlignLeft | Qt::AlignTop);
-    AddRow(grid, 2, 0, 8, MainTexts::BalanceEnquiryCaption);
-    AddRow(grid, 2, 2, 9, MainTexts::LoopbackTestCaption);
-    AddRow(grid, 3, 0, 10, MainTexts::RemoteSmsChangeCaption);
-    AddRow(grid, 3, 2, 11, MainTexts::RemoteGprsChangeCaption);
-    AddRow(grid, 4, 0, 12, MainTexts::PowerSavingCaption);
+    AddRow(grid, 2, 0, 8, MainTexts::BalanceEnquiryCaption, Slot::BalanceEnquiry);
+    AddRow(grid, 2, 2, 9, MainTexts::LoopbackTestCaption, Slot::LoopbackTest);
+    AddRow(grid, 3, 0, 10, MainTexts::RemoteSmsChangeCaption, Slot::RemoteSmsChange);
+    AddRow(grid, 3, 2, 11, MainTexts::RemoteGprsChangeCaption, Slot::RemoteGprsChange);
+    AddRow(grid, 4, 0, 12, MainTexts::PowerSavingCaption, Slot::PowerSaving);
 }
 
 void OverviewPage::AddRowName(QGridLayout* grid, int row, const QString& name) {
@@ -136,24 +144,24 @@ void OverviewPage::BuildChannelFrame(QGridLayout* grid) {
     AddRow(grid, 0, 1, 15, MainTexts::BaudRateCaption);
     AddRow(grid, 0, 3, 16, MainTexts::FrameFormatCaption);
     AddRow(grid, 0, 5, 17, MainTexts::PassiveActiveCaption);
-    AddRow(grid, 0, 7, 18, MainTexts::PassiveAddressCaption);
+    AddRow(grid, 0, 7, 18, MainTexts::PassiveAddressCaption, Slot::PassiveAddress);
 
     AddRowName(grid, 1, MainTexts::SmsChannel);
-    AddRow(grid, 1, 1, 19, MainTexts::SmsSecurityCaption);
-    AddRow(grid, 1, 3, 20, MainTexts::SmsIdStartCaption);
-    AddRow(grid, 1, 5, 21, MainTexts::SmsIdLengthCaption);
+    AddRow(grid, 1, 1, 19, MainTexts::SmsSecurityCaption, Slot::SmsSecurity);
+    AddRow(grid, 1, 3, 20, MainTexts::SmsIdStartCaption, Slot::SmsIdStart);
+    AddRow(grid, 1, 5, 21, MainTexts::SmsIdLengthCaption, Slot::SmsIdLength);
     AddRow(grid, 1, 7, 22, MainTexts::SmsIdContentCaption);
 
     AddRowName(grid, 2, MainTexts::GprsChannel);
-    AddRow(grid, 2, 1, 23, MainTexts::IdentityAddressCaption);
+    AddRow(grid, 2, 1, 23, MainTexts::IdentityAddressCaption, Slot::IdentityAddress);
     AddRow(grid, 2, 3, 24, MainTexts::ServerTypeCaption);
-    AddRow(grid, 2, 5, 25, MainTexts::ChannelModeCaption);
-    AddRow(grid, 2, 7, 26, MainTexts::MainIpCaption);
-    AddRow(grid, 3, 1, 27, MainTexts::MainPortCaption);
-    AddRow(grid, 3, 3, 28, MainTexts::MainDomainCaption);
-    AddRow(grid, 3, 5, 29, MainTexts::BackupIpCaption);
-    AddRow(grid, 3, 7, 30, MainTexts::BackupPortCaption);
-    AddRow(grid, 4, 1, 31, MainTexts::BackupDomainCaption);
+    AddRow(grid, 2, 5, 25, MainTexts::ChannelModeCaption, Slot::ChannelMode);
+    AddRow(grid, 2, 7, 26, MainTexts::MainIpCaption, Slot::MainServerIp);
+    AddRow(grid, 3, 1, 27, MainTexts::MainPortCaption, Slot::MainServerPort);
+    AddRow(grid, 3, 3, 28, MainTexts::MainDomainCaption, Slot::MainDomain);
+    AddRow(grid, 3, 5, 29, MainTexts::BackupIpCaption, Slot::BackupServerIp);
+    AddRow(grid, 3, 7, 30, MainTexts::BackupPortCaption, Slot::BackupServerPort);
+    AddRow(grid, 4, 1, 31, MainTexts::BackupDomainCaption, Slot::BackupDomain);
 }
 
 void OverviewPage::SetShown(int box, bool shown) {
@@ -161,47 +169,47 @@ void OverviewPage::SetShown(int box, bool shown) {
     rows_[box].box->setVisible(shown);
 }
 
-void OverviewPage::Fill(int box, int slot) {
-    rows_[box].box->setText(ParamText(services_.state.Params, slot));
-}
-
-void OverviewPage::ShowAndFill(int box, int slot) {
+void OverviewPage::Show(int box) {
     toShow_.set(size_t(box));
-    Fill(box, slot);
 }
 
 void OverviewPage::UpdataChange() {
     toShow_.reset();
-    Fill(2, Slot::ModuleVersion);
-    FillApplicationMode();
-    Fill(8, Slot::BalanceEnquiry);
-    Fill(9, Slot::LoopbackTest);
-    Fill(10, Slot::RemoteSmsChange);
-    Fill(11, Slot::RemoteGprsChange);
-    Fill(12, Slot::PowerSaving);
+    ShowModeRows();
     FillSerialRow();
     FillSmsRow();
     FillGprsRow();
+    FillBoundRows();
     // Shown and hidden once, at the end: a row that stays is not hidden and shown again, which
     // would lay the page out anew for each (the start-up read refreshes it after every answer).
     for (int box : ConditionalBoxes)
         SetShown(box, toShow_.test(size_t(box)));
 }
 
-void OverviewPage::FillApplicationMode() {
-    Fill(3, Slot::ApplicationMode);
+void OverviewPage::FillBoundRows() {
+    // A row that only some settings show is filled only while they show it.
+    const TextTable texts = ParamTexts(services_.state.Params);
+    for (size_t i = 0; i < bound_.size(); ++i) {
+        const size_t box = size_t(boundBoxes_[i]);
+        if (toShow_.test(box) || std::find(std::begin(ConditionalBoxes), std::end(ConditionalBoxes),
+                                           int(box)) == std::end(ConditionalBoxes))
+            bound_[i].form->Fill(texts, bound_[i].slot);
+    }
+}
+
+void OverviewPage::ShowModeRows() {
     switch (FieldsOfMode(services_.state.Params.Number(Slot::ApplicationMode))) {
     case ModeFields::TargetAddress:
-        ShowAndFill(32, Slot::TargetAddress);
+        Show(32);
         break;
     case ModeFields::SmartAddress:
-        ShowAndFill(4, Slot::AddressType);
-        ShowAndFill(5, Slot::AddressLength);
-        ShowAndFill(6, Slot::StartPosition);
-        ShowAndFill(7, Slot::GroupMaximum);
+        Show(4);
+        Show(5);
+        Show(6);
+        Show(7);
         break;
     case ModeFields::DefaultPhone:
-        ShowAndFill(33, Slot::DefaultPhone);
+        Show(33);
         break;
     case ModeFields::None:
         break;
@@ -218,26 +226,24 @@ void OverviewPage::FillSerialRow() {
     const std::optional<quint32> passive = services_.state.Params.Number(Slot::PassiveMode);
     if (passive && *passive != 0) {
         rows_[17].box->setText(MainTexts::PassiveModeText);
-        ShowAndFill(18, Slot::PassiveAddress);
+        Show(18);
     } else if (passive) {
         rows_[17].box->setText(MainTexts::ActiveModeText);
     }
 }
 
 void OverviewPage::FillSmsRow() {
-    Fill(19, Slot::SmsSecurity);
     if (services_.state.Params.Number(Slot::SmsSecurity).value_or(0) == 0)
         return;
-    ShowAndFill(20, Slot::SmsIdStart);
-    ShowAndFill(21, Slot::SmsIdLength);
-    toShow_.set(22);
+    Show(20);
+    Show(21);
+    Show(22);
     if (const std::optional<quint32> length = services_.state.Params.Number(Slot::SmsIdLength))
         rows_[22].box->setText(
             ParamText(services_.state.Params, Slot::SmsIdContent).left(2 * qsizetype(*length)));
 }
 
 void OverviewPage::FillGprsRow() {
-    Fill(23, Slot::IdentityAddress);
     // A value that names no server type leaves the box, and the rows it calls for, as they were.
     if (const std::optional<quint32> value = services_.state.Params.Number(Slot::ServerType)) {
         if (const std::optional<ServerType> serverType = ServerTypeOfValue(*value))
@@ -258,13 +264,13 @@ void OverviewPage::FillGprsRow() {
     }
     if (shownServerType_ != ServerType::OwnServer)
         return;
-    ShowAndFill(25, Slot::ChannelMode);
-    ShowAndFill(26, Slot::MainServerIp);
-    ShowAndFill(27, Slot::MainServerPort);
-    ShowAndFill(28, Slot::MainDomain);
-    ShowAndFill(29, Slot::BackupServerIp);
-    ShowAndFill(30, Slot::BackupServerPort);
-    ShowAndFill(31, Slot::BackupDomain);
+    Show(25);
+    Show(26);
+    Show(27);
+    Show(28);
+    Show(29);
+    Show(30);
+    Show(31);
 }
 
 } // namespace mv47

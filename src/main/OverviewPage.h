@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ToolServices.h"
+#include "pages/ParamBinding.h"
 #include "protocol/ServerType.h"
 
 #include <QWidget>
@@ -33,24 +34,30 @@ private:
         QLineEdit* box = nullptr;
     };
     static constexpr int BoxCount = 34; // Text1 .. Text33
+    static constexpr int NoSlot = -1;
 
     void BuildVersionFrame(QGridLayout* grid);
     void BuildApplicationFrame(QGridLayout* grid);
     void BuildChannelFrame(QGridLayout* grid);
-    void AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption);
+    // A box with its caption; a box that shows a parameter's text as it is names its slot and
+    // becomes a binding row.
+    void AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
+                int slot = NoSlot);
     void AddRowName(QGridLayout* grid, int row, const QString& name);
 
     void SetShown(int box, bool shown);
-    void Fill(int box, int slot);
-    void ShowAndFill(int box, int slot);
+    void Show(int box);
 
-    void FillApplicationMode();
+    void ShowModeRows();
+    void FillBoundRows();
     void FillSerialRow();
     void FillSmsRow();
     void FillGprsRow();
 
     ToolServices& services_;
     std::array<Row, BoxCount> rows_{};
+    Bindings bound_;               // the boxes that show their parameter's text as it is ...
+    std::vector<int> boundBoxes_;  // ... and their numbers
     std::bitset<BoxCount> toShow_; // the rows UpdataChange shows
     int labelCount_ = 0;
     std::optional<ServerType> shownServerType_; // the server type the page shows

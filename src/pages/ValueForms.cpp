@@ -253,6 +253,10 @@ std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot, std::optional<Value
     return std::make_unique<Box>(box);
 }
 
+std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box) {
+    return std::make_unique<Box>(box);
+}
+
 std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes) {
     return std::make_unique<List>(list, writeCodes);
 }

@@ -26,6 +26,9 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range =
 std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot,
                                    std::optional<ValueRange> range = std::nullopt);
 
+// A read-only box showing the store text as it is (typing is not constrained).
+std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box);
+
 // A pick-list of store texts. With `writeCodes` the page writes the decimal code of the picked
 // text (the table of the parameter); without it the text itself.
 std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes = nullptr);
