@@ -32,9 +32,14 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     text3_ = MakeCentredEdit(QStringLiteral("Text3"), frame);
     text4_ = MakeCentredEdit(QStringLiteral("Text4"), frame);
     text4_->setMaxLength(MaxDomainLength);
-    ConstrainTyping(text1_, Slot::IdentityAddress);
-    ConstrainTyping(text2_, Slot::MainServerIp);
-    ConstrainTyping(text3_, Slot::MainServerPort);
+    identityRow_.push_back({Slot::IdentityAddress, BoxForm(text1_, Slot::IdentityAddress),
+                            WizardTexts::IdentityLabel});
+    serverRows_.push_back(
+        {Slot::MainServerIp, BoxForm(text2_, Slot::MainServerIp), WizardTexts::MainIpLabel});
+    serverRows_.push_back(
+        {Slot::MainServerPort, BoxForm(text3_, Slot::MainServerPort), WizardTexts::MainPortLabel});
+    serverRows_.push_back(
+        {Slot::MainDomain, BoxForm(text4_, Slot::MainDomain), WizardTexts::MainDomainLabel});
 
     QLabel* label1 =
         MakeCaption(QStringLiteral("Label1"), WizardTexts::IdentityLabel, text1_, frame);
@@ -84,7 +89,7 @@ void WizardServerPage::ShowAddressRows() {
 
 void WizardServerPage::ShowData() {
     const TextTable store = ParamTexts(state_.Params);
-    text1_->setText(store[Slot::IdentityAddress]);
+    FillFromStore(identityRow_, store);
     const std::optional<quint32> serverType = state_.Params.Number(Slot::ServerType);
     if (serverType && ServerTypeOfValue(*serverType) == ServerType::PublicServer2) {
         option2_->setChecked(true);
@@ -92,9 +97,7 @@ void WizardServerPage::ShowData() {
     }
     // Public server 1 has no choice here: it shows as the own server with its stored address.
     option1_->setChecked(true);
-    text2_->setText(store[Slot::MainServerIp]);
-    text3_->setText(store[Slot::MainServerPort]);
-    text4_->setText(store[Slot::MainDomain]);
+    FillFromStore(serverRows_, store);
 }
 
 ServerEntries WizardServerPage::Entries() const {

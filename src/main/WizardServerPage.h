@@ -3,6 +3,7 @@
 #include "core/SharedState.h"
 #include "main/WizardEntries.h"
 #include "main/WizardWindow.h"
+#include "pages/ParamBinding.h"
 
 class QLineEdit;
 class QRadioButton;
@@ -35,6 +36,8 @@ private:
     QLineEdit* text2_ = nullptr; // main address
     QLineEdit* text3_ = nullptr; // main port
     QLineEdit* text4_ = nullptr; // main domain
+    Bindings identityRow_;       // the identity address
+    Bindings serverRows_;        // the own server's address, port and domain
     QList<QWidget*> addressRows_;
 };
 
