@@ -84,6 +84,7 @@ CtlTexts MakeChinese() {
     t.unknownPort = QStringLiteral(u"没有这个串口：%1");
     t.noPorts = QStringLiteral(u"没有找到串口");
     t.mayOpen = QStringLiteral(u"可以打开");
+    t.networkPort = QStringLiteral(u"网络串口（最近找到过模块）");
     t.mayNotOpen = QStringLiteral(
         u"没有权限。请将用户加入 dialout 组（sudo usermod -aG dialout $USER）后重新登录。");
     t.notFound = QStringLiteral(u"自动识别失败，请核查是否有MV47连接？");
@@ -130,6 +131,7 @@ CtlTexts MakeEnglish() {
     t.unknownPort = QStringLiteral("no such port: %1");
     t.noPorts = QStringLiteral("no serial port found");
     t.mayOpen = QStringLiteral("can be opened");
+    t.networkPort = QStringLiteral("network serial server (a module was found there lately)");
     t.mayNotOpen = QStringLiteral("permission denied: add your user to the dialout group "
                                   "(sudo usermod -aG dialout $USER) and log in again.");
     t.notFound = QStringLiteral("no MV47 module answered on any candidate");

@@ -21,6 +21,7 @@ struct CtlTexts {
     QString noPorts;         // no port on this machine
     QString mayOpen;         // "ports": this user may open it
     QString mayNotOpen;      // "ports": permission denied, with the dialout hint
+    QString networkPort;     // "ports": a network address a module was found on before
     QString notFound;        // detection found nothing
     QString found;           // %1 port, %2 settings
     QString detecting;       // progress: %1 port

@@ -1,5 +1,6 @@
 #include "ctl/PortListing.h"
 
+#include "link/RecentNetworkPorts.h"
 #include "platform/PortDescription.h"
 #include "platform/PortNames.h"
 
@@ -20,6 +21,8 @@ QStringList PortListingLines(const CtlTexts& texts) {
                                                                   : texts.mayNotOpen);
         lines << fields.join(QStringLiteral("  "));
     }
+    for (const PortAddress& address : LoadRecentNetworkPorts())
+        lines << address.Name() + QStringLiteral("  ") + texts.networkPort;
     return lines;
 }
 

@@ -5,6 +5,7 @@
 #include "files/ParamFile.h"
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
+#include "link/RecentNetworkPorts.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
 
@@ -118,6 +119,7 @@ void PortRun::AfterDetection() {
     const QString port = found.address.Name();
     outcome_.connection = port + QLatin1Char(' ') + found.settings;
     SaveLastKnownLink(KnownLinkOf(port, found.settings));
+    RememberNetworkPort(found.address);
     switch (options_.command) {
     case Command::Read:
     case Command::Write:

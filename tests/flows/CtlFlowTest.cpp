@@ -309,6 +309,12 @@ TEST_F(CtlFlow, ReadsAModuleOnASerialServerAsOnTheLocalPort) {
         Run(QStringList{u"read"_s, u"--port"_s, server.Tcp().Name(), u"--json"_s} + atModuleLine);
     ASSERT_EQ(raw.exitCode, 0) << raw.err.toStdString();
     EXPECT_EQ(ReadValues(raw), ReadValues(local));
+
+    // Both addresses are remembered, the newest first, after the local ports.
+    const QStringList listed = Run({u"ports"_s}).out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_TRUE(listed[listed.size() - 2].startsWith(server.Tcp().Name() + u"  "_s));
+    EXPECT_TRUE(listed.last().startsWith(server.Rfc2217().Name() + u"  "_s));
 }
 
 TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
