@@ -36,7 +36,7 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
     // The values read before the stop are shown.
     QObject::connect(&job, &LinkJob::Stopped, &window, showOverviewRefreshed);
     // After a factory reset no value on screen may be the module's old one.
-    window.Hooks().readAfterReset = [&read] { read.CheckMV47(); };
+    QObject::connect(&window, &MainWindow::ResetConfirmed, &read, &StartupRead::CheckMV47);
 
     // One connect dialog serves the start and every later "连接模块…"; it hides itself when done.
     const auto connectDialog = [&window, &read, listPorts] {
@@ -49,22 +49,24 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
         QObject::connect(dialog, &ConnectDialog::QuitConfirmed, &window, &MainWindow::Quit);
         return dialog;
     };
-    window.Hooks().startUp = [connectDialog] { connectDialog()->open(); };
-    window.Hooks().connectModule = [connectDialog] { connectDialog()->OpenAgain(); };
-    window.Hooks().rereadParameters = [&window, &read] {
+    QObject::connect(&window, &MainWindow::StartUpDue, &window,
+                     [connectDialog] { connectDialog()->open(); });
+    QObject::connect(&window, &MainWindow::ConnectModuleRequested, &window,
+                     [connectDialog] { connectDialog()->OpenAgain(); });
+    QObject::connect(&window, &MainWindow::RereadRequested, &window, [&window, &read] {
         if (!window.Services().link.IsOpen()) {
             window.Services().prompts.Message(MainTexts::PortNotOpen);
             return;
         }
         read.CheckMV47();
-    };
+    });
     // Built on first use and kept, like every window that hides itself when done.
-    window.Hooks().openChangePort = [&window, listPorts] {
+    QObject::connect(&window, &MainWindow::ChangePortRequested, &window, [&window, listPorts] {
         auto* dialog = window.findChild<ChangePortDialog*>();
         if (!dialog)
             dialog = new ChangePortDialog(window.Services(), window, &window, listPorts);
         dialog->open();
-    };
+    });
     return read;
 }
 

@@ -55,7 +55,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     setWindowTitle(MainTexts::WindowCaption);
     setWindowIcon(ApplicationIcon());
     setCentralWidget(mdiArea_);
-    hooks_.quit = [] { QCoreApplication::exit(0); };
+    quitCommand_ = [] { QCoreApplication::exit(0); };
 
     BuildMenus();
     BuildToolbars();
@@ -66,10 +66,10 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
 
     startUpTimer_ = services_.timers.CreateTimer(StartUpDelay, [this] {
         startUpTimer_->Disarm();
-        Run(hooks_.startUp);
+        Q_EMIT StartUpDue();
     });
     startUpTimer_->Arm();
-    connect(&reset_, &LinkJob::Done, this, [this] { Run(hooks_.readAfterReset); });
+    connect(&reset_, &LinkJob::Done, this, &MainWindow::ResetConfirmed);
 }
 
 MainWindow::~MainWindow() {
@@ -100,15 +100,8 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 bool MainWindow::SaveFile() {
-    const auto save = hooks_.saveFile; // the hook may be replaced while it runs
+    const auto save = saveCommand_; // the command may be replaced while it runs
     return save && save();
-}
-
-void MainWindow::Run(const std::function<void()>& hook) {
-    if (!hook)
-        return;
-    const auto call = hook; // the hook may be replaced while it runs
-    call();
 }
 
 void MainWindow::BuildStatusBar() {
@@ -186,7 +179,7 @@ void MainWindow::HideWaitBox() {
 }
 
 AboutBox* MainWindow::ShowAbout() {
-    auto* box = new AboutBox([this] { Run(hooks_.openChangePort); }, this);
+    auto* box = new AboutBox([this] { OpenChangePort(); }, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
     return box;
@@ -205,7 +198,8 @@ void MainWindow::FactoryReset() {
 
 void MainWindow::Quit() {
     quitting_ = true;
-    Run(hooks_.quit);
+    if (const auto quit = quitCommand_) // the command may be replaced while it runs
+        quit();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -21,39 +21,29 @@ class AboutBox;
 class OverviewPage;
 class WaitBox;
 
-// What the windows and jobs built elsewhere plug into the main window. An empty hook does nothing,
-// so every menu entry exists before the window behind it does.
-struct MainWindowHooks {
-    // File menu and Toolbar1: the parameter file commands.
-    std::function<void()> newFile;
-    std::function<void()> openFile;
-    std::function<bool()> saveFile; // true when the file was written
-    std::function<void()> saveFileAs;
-    std::function<void()> setAll; // 全部设置
-    // Timer4, once, 100 ms after the window has loaded: the connect dialog.
-    std::function<void()> startUp;
-    // "连接模块…": the connect dialog, to find the module again at any time.
-    std::function<void()> connectModule;
-    // "重新读取参数": the start-up read again on the open port.
-    std::function<void()> rereadParameters;
-    // The about box's picture was clicked (the box is closed): the change-port dialog.
-    std::function<void()> openChangePort;
-    // The module confirmed the factory reset: the start-up read runs again.
-    std::function<void()> readAfterReset;
-    // Ends the application at once; QCoreApplication::exit(0) unless replaced (tests observe it).
-    std::function<void()> quit;
-};
-
 // The tool's multiple-document main window (MDIForm1): menus, toolbars, the status bar, the
 // exit question and the factory reset. The pages are child windows registered with Children()
 // under their names (see ChildName); a menu entry whose window is not registered does nothing.
+//
+// The commands whose windows and jobs are built elsewhere go out as signals (a command nobody
+// listens to does nothing, so every menu entry exists before the window behind it does):
+//  - File menu and Toolbar1: NewFileRequested, OpenFileRequested, SaveFileAsRequested and
+//    SetAllRequested (全部设置); "保存" is a command with an answer (SetSaveCommand);
+//  - StartUpDue: Timer4, once, 100 ms after the window has loaded (the connect dialog);
+//  - ConnectModuleRequested: "连接模块…", to find the module again at any time;
+//  - RereadRequested: "重新读取参数", the start-up read again on the open port;
+//  - ChangePortRequested: the about box's picture was clicked (the box is closed);
+//  - ResetConfirmed: the module confirmed the factory reset (the start-up read runs again).
 class MainWindow : public QMainWindow, public StatusPanels {
     Q_OBJECT
 public:
     explicit MainWindow(ToolServices& services, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MainWindowHooks& Hooks() { return hooks_; }
+    // "保存": true when the file was written. Unset, nothing is saved.
+    void SetSaveCommand(std::function<bool()> save) { saveCommand_ = std::move(save); }
+    // Ends the application at once; QCoreApplication::exit(0) unless replaced (tests observe it).
+    void SetQuitCommand(std::function<void()> quit) { quitCommand_ = std::move(quit); }
     ChildWindows& Children() { return *children_; }
     ToolServices& Services() { return services_; }
 
@@ -80,18 +70,30 @@ public:
 
     // The file commands as the menu runs them; pages run SaveFile after building a write list,
     // the connect dialog runs OpenFile when the user enters offline.
-    void NewFile() { Run(hooks_.newFile); }
-    void OpenFile() { Run(hooks_.openFile); }
+    void NewFile() { Q_EMIT NewFileRequested(); }
+    void OpenFile() { Q_EMIT OpenFileRequested(); }
     bool SaveFile();
-    void SaveFileAs() { Run(hooks_.saveFileAs); }
-    void SetAll() { Run(hooks_.setAll); }
-    void ConnectModule() { Run(hooks_.connectModule); }
-    void RereadParameters() { Run(hooks_.rereadParameters); }
+    void SaveFileAs() { Q_EMIT SaveFileAsRequested(); }
+    void SetAll() { Q_EMIT SetAllRequested(); }
+    void ConnectModule() { Q_EMIT ConnectModuleRequested(); }
+    void RereadParameters() { Q_EMIT RereadRequested(); }
+    void OpenChangePort() { Q_EMIT ChangePortRequested(); }
 
     AboutBox* ShowAbout();
     void FactoryReset();
     // Ends the application without the exit question.
     void Quit();
+
+Q_SIGNALS:
+    void NewFileRequested();
+    void OpenFileRequested();
+    void SaveFileAsRequested();
+    void SetAllRequested();
+    void StartUpDue();
+    void ConnectModuleRequested();
+    void RereadRequested();
+    void ChangePortRequested();
+    void ResetConfirmed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -106,10 +108,10 @@ private:
     void RegisterOverview();
     void RebuildWindowMenu();
     void ShowChild(const QString& name);
-    static void Run(const std::function<void()>& hook);
 
     ToolServices& services_;
-    MainWindowHooks hooks_;
+    std::function<bool()> saveCommand_;
+    std::function<void()> quitCommand_;
     QMdiArea* mdiArea_ = nullptr;
     ChildWindows* children_ = nullptr;
     QMenu* windowMenu_ = nullptr;

@@ -104,10 +104,11 @@ FileCommands& WireFiles(MainWindow& window, WizardFlow& wizard) {
                          [&window] { RefreshPage<SmsChannelPage>(window, ChildName::SmsChannel); });
     files.SetViewRefresh(StoreView::Overview, [&window] { window.Overview()->UpdataChange(); });
 
-    window.Hooks().newFile = [&files] { files.New(); };
-    window.Hooks().openFile = [&files] { files.Open(); };
-    window.Hooks().saveFile = [&files] { return files.Save(); };
-    window.Hooks().saveFileAs = [&files] { files.SaveAs(); };
+    QObject::connect(&window, &MainWindow::NewFileRequested, &window, [&files] { files.New(); });
+    QObject::connect(&window, &MainWindow::OpenFileRequested, &window, [&files] { files.Open(); });
+    window.SetSaveCommand([&files] { return files.Save(); });
+    QObject::connect(&window, &MainWindow::SaveFileAsRequested, &window,
+                     [&files] { files.SaveAs(); });
     return files;
 }
 
@@ -124,7 +125,7 @@ void WireSetAll(MainWindow& window, FileCommands& files) {
         if (WaitBox* box = window.CurrentWaitBox())
             box->SetProgress(written, count);
     });
-    window.Hooks().setAll = [&setAll] { setAll.Run(); };
+    QObject::connect(&window, &MainWindow::SetAllRequested, &setAll, &SetAll::Run);
 }
 
 // A port that goes away (an unplugged adapter) closes itself. The job in flight stops at once

@@ -127,7 +127,7 @@ TEST_F(StockWords, NoWindowOfTheToolShowsQtsEnglishTexts) {
           ChildName::GprsChannel, ChildName::SmsChannel, ChildName::TestConsole})
         EXPECT_NE(rig.window.Children().Show(name), nullptr) << name.toStdString();
     rig.window.ShowAbout();
-    rig.window.Hooks().openChangePort();
+    rig.window.OpenChangePort();
     rig.window.ShowWaitBox();
 
     TextWalk walk;

@@ -50,7 +50,7 @@ struct RealTool {
     int quits = 0;
 
     RealTool() {
-        window.Hooks().quit = [this] { ++quits; };
+        window.SetQuitCommand([this] { ++quits; });
         WireTool(window);
     }
 

@@ -17,7 +17,7 @@ struct ToolRig : ServicesRig {
     int quits = 0;
 
     ToolRig() {
-        window.Hooks().quit = [this] { ++quits; };
+        window.SetQuitCommand([this] { ++quits; });
         WireTool(window, [] {
             return QList<PortEntry>{{PortAddress::Local(1), QStringLiteral("/dev/null")}};
         });

@@ -72,10 +72,10 @@ TEST(AboutBox, ClicksCloseAndThePictureOpensTheChangePortDialog) {
         int openings = 0;
         bool boxGoneFirst = false;
         QPointer<AboutBox> box = rig.window.ShowAbout();
-        rig.window.Hooks().openChangePort = [&] {
+        QObject::connect(&rig.window, &MainWindow::ChangePortRequested, [&] {
             ++openings;
             boxGoneFirst = !box || !box->isVisible();
-        };
+        });
         QWidget* target = *c.target ? box->findChild<QWidget*>(QString::fromLatin1(c.target))
                                     : static_cast<QWidget*>(box);
         QTest::mouseClick(target, Qt::LeftButton, {}, *c.target ? QPoint() : QPoint(2, 2));

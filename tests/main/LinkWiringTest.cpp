@@ -60,7 +60,7 @@ TEST(LinkWiring, ConnectingReadsEveryParameterBehindTheWaitBoxAndEndsOnTheOvervi
 TEST(LinkWiring, EnteringOfflineRunsTheOpenCommand) {
     WiredRig rig;
     int opens = 0;
-    rig.window.Hooks().openFile = [&] { ++opens; };
+    QObject::connect(&rig.window, &MainWindow::OpenFileRequested, [&] { ++opens; });
     rig.clock.Advance(100);
     rig.Form1()->EnterOfflineClicked();
     EXPECT_EQ(opens, 1);

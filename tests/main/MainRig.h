@@ -20,7 +20,7 @@ struct MainRig : ServicesRig {
     int quits = 0;
 
     MainRig() {
-        window.Hooks().quit = [this] { ++quits; };
+        window.SetQuitCommand([this] { ++quits; });
     }
     QAction* Action(const QString& name) { return window.findChild<QAction*>(name); }
     void Trigger(const QString& name) {

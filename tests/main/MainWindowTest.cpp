@@ -165,15 +165,15 @@ TEST(MainWindow, MenuEntryAndToolbarButtonOpenTheSamePage) {
 TEST(MainWindow, FileEntriesAndSetAllRunTheirHooks) {
     MainRig rig;
     QStringList ran;
-    auto& hooks = rig.window.Hooks();
-    hooks.newFile = [&] { ran << u"new"_s; };
-    hooks.openFile = [&] { ran << u"open"_s; };
-    hooks.saveFile = [&] {
+    MainWindow& window = rig.window;
+    QObject::connect(&window, &MainWindow::NewFileRequested, [&] { ran << u"new"_s; });
+    QObject::connect(&window, &MainWindow::OpenFileRequested, [&] { ran << u"open"_s; });
+    window.SetSaveCommand([&] {
         ran << u"save"_s;
         return true;
-    };
-    hooks.saveFileAs = [&] { ran << u"saveAs"_s; };
-    hooks.setAll = [&] { ran << u"setAll"_s; };
+    });
+    QObject::connect(&window, &MainWindow::SaveFileAsRequested, [&] { ran << u"saveAs"_s; });
+    QObject::connect(&window, &MainWindow::SetAllRequested, [&] { ran << u"setAll"_s; });
     for (const char* name : {"sNewFile", "sOpenFile", "sSaveFile", "sSaveAsFile", "sSetAll",
                              "Toolbar1Button1", "Toolbar1Button2", "Toolbar1Button3"})
         rig.Trigger(QString::fromLatin1(name));
@@ -184,7 +184,7 @@ TEST(MainWindow, FileEntriesAndSetAllRunTheirHooks) {
 TEST(MainWindow, StartUpHookRunsOnce100MsAfterLoad) {
     MainRig rig;
     int startUps = 0;
-    rig.window.Hooks().startUp = [&] { ++startUps; };
+    QObject::connect(&rig.window, &MainWindow::StartUpDue, [&] { ++startUps; });
     rig.clock.Advance(99);
     EXPECT_EQ(startUps, 0);
     rig.clock.Advance(1);

@@ -197,7 +197,7 @@ void WindowGallery::AboutAndChangePort() {
     about->close();
 
     // What the about box's picture opens.
-    window_.Hooks().openChangePort();
+    window_.OpenChangePort();
     auto* dialog = window_.findChild<ChangePortDialog*>();
     if (!Expect(IsShown(dialog), QStringLiteral("change-port-dialog")))
         return;
