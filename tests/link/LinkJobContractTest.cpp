@@ -1,3 +1,4 @@
+#include "core/StoreSlots.h"
 #include "link/IdentityDialogue.h"
 #include "link/ItemJob.h"
 #include "link/LinkLists.h"
@@ -150,6 +151,31 @@ TYPED_TEST(LinkJobContract, NothingReachesAJobThatFinished) {
 
     EXPECT_EQ(this->heard.names, heardAtTheEnd);
     EXPECT_EQ(this->rig.port.Written().size(), 1) << "only the answer the test asked for";
+}
+
+// A list job tells every listener which parameter each answer confirmed and how far it got,
+// then that it is done.
+TEST(ListJobSignals, EachAnsweredItemIsConfirmedByItsSlotThenDone) {
+    ServicesRig rig;
+    rig.state.LinkTask = TaskCode::Connected;
+    ASSERT_TRUE(rig.OpenPort());
+    std::unique_ptr<ItemJob> job = ListJobKind::Make(rig);
+    QList<int> confirmed;
+    QStringList steps;
+    QObject::connect(job.get(), &LinkJob::ItemConfirmed, [&](int slot) { confirmed << slot; });
+    QObject::connect(job.get(), &LinkJob::Progress, [&](int done, int total) {
+        steps << QStringLiteral("%1/%2").arg(done).arg(total);
+    });
+    Heard heard;
+    heard.Listen(*job);
+
+    job->Start();
+    rig.clock.Advance(10'000);
+
+    EXPECT_EQ(confirmed, QList<int>({Slot::SerialSetting, Slot::PassiveMode}));
+    EXPECT_EQ(steps, QStringList({"1/2", "2/2"}));
+    EXPECT_EQ(heard.names, QStringList({"Started", "ItemConfirmed", "Progress", "ItemConfirmed",
+                                        "Progress", "Done"}));
 }
 
 } // namespace
