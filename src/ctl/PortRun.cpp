@@ -6,6 +6,7 @@
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "link/RecentNetworkPorts.h"
+#include "protocol/ModuleValue.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
 
@@ -181,7 +182,7 @@ void PortRun::CompareWithFile() {
     for (const ParamSpec* param : SettableParams()) {
         const QString& file = (*fileStore_)[param->slot];
         const QString& module = outcome_.store[size_t(param->slot)];
-        if (file.isEmpty() || file == module)
+        if (file.isEmpty() || SameModuleValue(*param, file, module))
             continue;
         outcome_.differences << Difference{param->slot, CaptionOf(*param), module, file};
         items << WriteItem{param->id.toString(), file, param->slot, file};
@@ -202,13 +203,10 @@ void PortRun::CompareWithFile() {
 void PortRun::Verify() {
     for (const Difference& difference : outcome_.differences) {
         const QString& now = outcome_.store[size_t(difference.slot)];
-        if (now != difference.file) {
-            const ParamSpec* param = FindParamBySlot(difference.slot);
-            Fail(RunFailure{RunFailure::Reason::NotTaken,
-                            param ? param->id.toString() : QString(),
-                            now,
-                            difference.file,
-                            {}});
+        const ParamSpec* param = FindParamBySlot(difference.slot);
+        if (!SameModuleValue(*param, now, difference.file)) {
+            Fail(RunFailure{RunFailure::Reason::NotTaken, param->id.toString(), now,
+                            difference.file, {}});
             return;
         }
     }

@@ -102,6 +102,9 @@ std::optional<QString> CheckServerEntries(const ServerEntries& entries) {
         return WizardTexts::MainPortRange;
     if (entries.mainDomain.isEmpty() && entries.mainIp == NoServerAddress)
         return WizardTexts::MainDomainEmpty;
+    const ParamSpec& domain = *FindParamBySlot(Slot::MainDomain);
+    if (auto problem = ValueProblem(domain, entries.mainDomain, domain.name.toString()))
+        return problem;
     // Checked with the others, before anything is taken or sent: a bad address must not leave
     // the module half set up.
     if (!ParseDottedIp(entries.mainIp))

@@ -30,6 +30,15 @@ bool AllDecimalDigits(QStringView text) {
     return true;
 }
 
+// Characters the module stores one byte each: ASCII. Anything else would reach it as 0.
+bool AllSingleByte(QStringView text) {
+    for (const QChar character : text) {
+        if (character.unicode() > 0x7F)
+            return false;
+    }
+    return true;
+}
+
 bool KnownCode(const ParamSpec& param, QStringView text) {
     // The server type's third text is derived, never a code of its own (it is written as 0).
     if (param.slot == Slot::ServerType)
@@ -71,11 +80,12 @@ bool IsWritableText(const ParamSpec& param, QStringView text, std::optional<Valu
         writable = ParseDottedIp(text.toString()).has_value();
         break;
     case ValueKind::Text:
-        writable = true;
+        writable = text.size() <= MaxTextChars && AllSingleByte(text);
         break;
     case ValueKind::HexBytes:
-        // At least one whole byte; a last single digit is dropped, as the SMS page shows.
-        writable = text.size() >= 2 && text.size() <= MaxHexDigits && AllHexDigits(text);
+        // At least one whole byte, and only whole bytes: a last single digit would be lost.
+        writable = text.size() >= 2 && text.size() <= MaxHexDigits && text.size() % 2 == 0 &&
+                   AllHexDigits(text);
         break;
     case ValueKind::Phone:
         writable = text.size() == PhoneDigits && AllDecimalDigits(text);
@@ -110,7 +120,13 @@ std::optional<QString> ValueProblem(const ParamSpec& param, QStringView text, co
     case ValueKind::SerialSetting:
         return ValueCheckTexts::NothingChosen(name);
     case ValueKind::HexBytes:
+        if (text.size() % 2 == 1 && text.size() < MaxHexDigits && AllHexDigits(text))
+            return ValueCheckTexts::OddHexDigits(name);
         return ValueCheckTexts::NotHexDigits(name);
+    case ValueKind::Text:
+        if (text.size() > MaxTextChars)
+            return ValueCheckTexts::TextTooLong(name, MaxTextChars);
+        return ValueCheckTexts::TextNotSingleByte(name);
     default:
         return ValueCheckTexts::NotWritable(name);
     }

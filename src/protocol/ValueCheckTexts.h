@@ -19,6 +19,16 @@ inline QString NotAPhoneNumber(const QString& name) {
 inline QString NotHexDigits(const QString& name) {
     return QStringLiteral(u"%1应为十六进制数字！").arg(name);
 }
+inline QString OddHexDigits(const QString& name) {
+    return QStringLiteral(u"%1应为偶数个十六进制数字（每两位一个字节）！").arg(name);
+}
+inline QString TextTooLong(const QString& name, int maximum) {
+    return QStringLiteral(u"%1最多%2个字符！").arg(name).arg(maximum);
+}
+inline QString TextNotSingleByte(const QString& name) {
+    return QStringLiteral(u"%1只能包含英文字母、数字和符号，模块无法保存中文等其他字符！")
+        .arg(name);
+}
 inline QString NothingChosen(const QString& name) {
     return QStringLiteral(u"请选择%1！").arg(name);
 }

@@ -1,6 +1,7 @@
 // mv47ctl against real simulated modules on pseudo-terminals, run as a user runs it.
 #include "SimulatorProcess.h"
 #include "core/SharedState.h"
+#include "core/StoreSlots.h"
 #include "files/IniFile.h"
 #include "files/ParamFile.h"
 #include "protocol/ParamText.h"
@@ -114,8 +115,19 @@ TEST_F(CtlFlow, WriteSendsOnlyTheDifferencesAndDryRunSendsNothing) {
     EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
     EXPECT_EQ(WrittenIds(*module), (QStringList{u"00080E"_s, u"000E02"_s}));
 
+    // Other spellings of what the module now holds are the same values: nothing is re-sent.
+    QStringList paddedAddress;
+    for (const QString& part : wanted.ParamStore[Slot::MainServerIp].split(u'.'))
+        paddedAddress << part.rightJustified(3, u'0');
+    ASSERT_TRUE(UpdateIniFile(file, [&](IniDocument& document) {
+                    document.SetValue(u"MV47"_s, u"23"_s, u"045"_s);
+                    document.SetValue(u"MV47"_s, QString::number(Slot::MainServerIp),
+                                      paddedAddress.join(u'.'));
+                    document.SetValue(u"MV47"_s, QString::number(Slot::GroupNumber),
+                                      wanted.ParamStore[Slot::GroupNumber].toLower());
+                }).isEmpty());
     const CtlResult again = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM22"_s} + line);
-    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(WrittenIds(*module).size(), 2) << "nothing differs any more";
 }
 
@@ -171,6 +183,10 @@ TEST_P(CtlBadInput, GetsAClearMessageAndANonZeroExit) {
     ASSERT_TRUE(outOfRange.open(QIODevice::WriteOnly));
     outOfRange.write("[MV47]\r\n23=600\r\n");
     outOfRange.close();
+    QFile longDomain(PathIn(u"long.MV47"_s));
+    ASSERT_TRUE(longDomain.open(QIODevice::WriteOnly));
+    longDomain.write("[MV47]\r\n13=" + QByteArray(89, 'a') + "\r\n7=4F6\r\n");
+    longDomain.close();
     QStringList arguments;
     for (const QString& argument : GetParam().arguments)
         arguments << QString(argument).replace(u"{home}"_s, home.path());
@@ -193,6 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                  u"unknown option: --nope"_s},
         BadInput{"UnknownPort", {u"read"_s, u"--port"_s, u"COM77"_s}, 2, u"COM77"_s},
         BadInput{"FileWithoutTheSection", {u"write"_s, u"{home}/nosection.MV47"_s}, 1, u"[MV47]"_s},
+        BadInput{
+            "DomainTooLong", {u"write"_s, u"{home}/long.MV47"_s}, 1, u"主域名最多88个字符！"_s},
+        BadInput{"SmsContentOddDigits",
+                 {u"write"_s, u"{home}/long.MV47"_s},
+                 1,
+                 u"识别内容应为偶数个十六进制数字（每两位一个字节）！"_s},
         BadInput{"ValueOutOfRange",
                  {u"write"_s, u"{home}/range.MV47"_s},
                  1,

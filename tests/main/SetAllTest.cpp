@@ -432,16 +432,14 @@ TEST(SetAll, StopFromTheWaitBoxEndsTheWriteAtOnceWithoutAFailure) {
     EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
-TEST(SetAll, ValueTooLongForAFrameEndsTheWriteNamingTheParameter) {
+TEST(SetAll, ValueTooLongForAFrameIsRefusedBeforeAnythingIsSent) {
     SetAllRig rig;
     ASSERT_TRUE(rig.OpenPort());
     ReadParamText(rig.state.Params, Slot::MainDomain, QString(89, QLatin1Char('a')));
     rig.setAll.Run();
-    const auto log = rig.Run(5000);
-    EXPECT_EQ(Ids(log), StoredIds(7));
-    EXPECT_EQ(rig.prompts.Messages(),
-              QStringList({QStringLiteral(u"参数000804的值过长，无法发送！")}));
-    EXPECT_EQ(rig.waitBoxHides, 1);
+    EXPECT_TRUE(rig.Run(5000).empty());
+    ASSERT_EQ(rig.prompts.Messages().size(), 1);
+    EXPECT_TRUE(rig.prompts.Messages().first().contains(QStringLiteral("000804")));
     EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 
