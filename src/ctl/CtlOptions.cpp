@@ -115,6 +115,8 @@ private:
                 return Fail(texts_.missingData);
             options_.data = positional.join(QLatin1Char(' '));
             positional.clear();
+            if (options_.data.trimmed().isEmpty())
+                return Fail(texts_.missingData);
             break;
         case Command::Journal:
             // The journal keeps one port per run: a listing names one port or none.
@@ -130,6 +132,9 @@ private:
         }
         if (!positional.isEmpty())
             return Fail(texts_.extraArgument.arg(positional.first()));
+        // Standard output holds one document: the file text or the JSON, not both.
+        if (options_.json && options_.outputFile == StandardOutput)
+            return Fail(texts_.badValue.arg(QStringLiteral("-o"), options_.outputFile));
         return {options_, {}};
     }
 
@@ -201,7 +206,9 @@ private:
             options_.module = value->trimmed();
             return !options_.module.isEmpty() || Bad(option, *value);
         }
-        options_.outputFile = *value; // -o, --output
+        if (value->isEmpty())
+            return Bad(option, *value);
+        options_.outputFile = *value; // -o, --output; "-" for standard output
         return true;
     }
 

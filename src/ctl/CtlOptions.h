@@ -9,6 +9,9 @@
 
 namespace mv47::ctl {
 
+// The output file name that stands for standard output.
+inline const QString StandardOutput = QStringLiteral("-");
+
 enum class Command { Ports, Detect, Read, Write, Reset, Send, Journal };
 enum class SendEncoding { Hex, Ansi, Unicode };
 
@@ -26,7 +29,7 @@ struct CtlOptions {
     bool autoBaud = false;
     bool autoFormat = false;
 
-    QString outputFile; // read -o
+    QString outputFile; // read -o; StandardOutput for the file text on standard output
     bool json = false;  // read --json
     QString inputFile;  // write FILE
     bool dryRun = false;

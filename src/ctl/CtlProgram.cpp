@@ -135,6 +135,44 @@ QString OutputPathFor(const QString& path, const QString& port, bool several) {
                                QLatin1Char('.') + suffix);
 }
 
+// Why the read's output file cannot be written there, before any port is opened: a target that
+// exists must be a regular file (a device node or a FIFO is not replaced by one).
+std::optional<QString> OutputTargetProblem(const QString& path) {
+    const QFileInfo target(path);
+    if (!target.exists())
+        return std::nullopt;
+    if (target.isDir())
+        return FileTexts::ReasonIsFolder;
+    if (!target.isFile())
+        return FileTexts::ReasonNotRegular;
+    return std::nullopt;
+}
+
+// Saves a run's parameters into its output file, or prints the file text; false on failure.
+bool SaveOutput(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
+                FILE* err) {
+    const CtlTexts& texts = Texts(options.language);
+    const TextTable& saved = outcome.store;
+    if (options.outputFile == StandardOutput) {
+        IniDocument document;
+        SaveStoreToDocument(saved, document);
+        const QByteArray bytes = document.Serialise();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+        std::fflush(out);
+        return true;
+    }
+    const QString path = OutputPathFor(options.outputFile, outcome.label, several);
+    const QString shown = QDir::toNativeSeparators(path);
+    QString error = OutputTargetProblem(path).value_or(QString());
+    if (error.isEmpty()) {
+        error = UpdateIniFile(path,
+                              [&](IniDocument& document) { SaveStoreToDocument(saved, document); });
+    }
+    PrintLine(err, error.isEmpty() ? texts.fileSaved.arg(shown)
+                                   : texts.fileSaveFailed.arg(shown, error));
+    return error.isEmpty();
+}
+
 bool AskReset(const CtlOptions& options, FILE* err) {
     if (options.yes)
         return true;
@@ -149,16 +187,20 @@ bool AskReset(const CtlOptions& options, FILE* err) {
 void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
                   FILE* err) {
     const CtlTexts& texts = Texts(options.language);
+    // When standard output holds one document, the port headers go beside the progress.
+    const bool document =
+        options.command == Command::Read && (options.json || options.outputFile == StandardOutput);
     if (several)
-        PrintLine(out, QStringLiteral("== %1").arg(
-                           outcome.connection.isEmpty() ? outcome.label : outcome.connection));
+        PrintLine(document ? err : out,
+                  QStringLiteral("== %1").arg(outcome.connection.isEmpty() ? outcome.label
+                                                                           : outcome.connection));
     if (!outcome.ok) {
         PrintLine(err, outcome.label + QStringLiteral(": ") + outcome.error);
         return;
     }
     if (options.command == Command::Write && !outcome.differences.isEmpty())
         Print(out, DifferenceTable(outcome.differences, texts));
-    if (options.command == Command::Read && options.json)
+    if (document)
         return;
     for (const QString& line : outcome.lines)
         PrintLine(out, line);
@@ -205,6 +247,14 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         if (!file) {
             PrintLine(err, error);
             return ExitFailed;
+        }
+    }
+    if (options.command == Command::Read && !options.outputFile.isEmpty() &&
+        options.outputFile != StandardOutput) {
+        if (const auto problem = OutputTargetProblem(options.outputFile)) {
+            PrintLine(err, texts.fileSaveFailed.arg(QDir::toNativeSeparators(options.outputFile),
+                                                    *problem));
+            return ExitUsage;
         }
     }
     if (options.command == Command::Reset && !AskReset(options, err)) {
@@ -255,17 +305,9 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     for (auto& run : runs) {
         const PortOutcome& outcome = run->Outcome();
         outcomes << &outcome;
-        if (outcome.ok && options.command == Command::Read && !options.outputFile.isEmpty()) {
-            const QString path = OutputPathFor(options.outputFile, outcome.label, several);
-            const QString saveError = UpdateIniFile(
-                path, [&](IniDocument& document) { SaveStoreToDocument(outcome.store, document); });
-            PrintLine(err, saveError.isEmpty() ? texts.fileSaved.arg(QDir::toNativeSeparators(path))
-                                               : texts.fileSaveFailed.arg(
-                                                     QDir::toNativeSeparators(path), saveError));
-            if (!saveError.isEmpty())
-                allOk = false;
-        }
         PrintOutcome(outcome, options, several, out, err);
+        if (outcome.ok && options.command == Command::Read && !options.outputFile.isEmpty())
+            allOk = SaveOutput(outcome, options, several, out, err) && allOk;
         allOk = allOk && outcome.ok;
     }
     if (options.command == Command::Read && options.json)

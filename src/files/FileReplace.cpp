@@ -51,8 +51,26 @@ QString FileErrorReason(int error) {
         return FileTexts::ReasonReadOnly;
     case EIO:
         return FileTexts::ReasonIoError;
+    case EISDIR:
+        return FileTexts::ReasonIsFolder;
+    case ENOENT:
+        return FileTexts::ReasonMissing;
+    case ENOTDIR:
+        return FileTexts::ReasonNotAFolder;
+    case ENAMETOOLONG:
+        return FileTexts::ReasonNameTooLong;
+    case EBUSY:
+    case ETXTBSY:
+        return FileTexts::ReasonBusy;
+    case ELOOP:
+        return FileTexts::ReasonTooManyLinks;
+    case EMFILE:
+    case ENFILE:
+        return FileTexts::ReasonTooManyOpen;
+    case EFBIG:
+        return FileTexts::ReasonTooLarge;
     default:
-        return QString::fromLocal8Bit(std::strerror(error));
+        return FileTexts::ReasonOther.arg(error);
     }
 }
 

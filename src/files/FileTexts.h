@@ -33,5 +33,17 @@ inline const QString ReasonDiskFull = QStringLiteral(u"磁盘空间不足");
 inline const QString ReasonNoPermission = QStringLiteral(u"没有权限");
 inline const QString ReasonReadOnly = QStringLiteral(u"文件系统只读");
 inline const QString ReasonIoError = QStringLiteral(u"读写错误");
+inline const QString ReasonIsFolder = QStringLiteral(u"是目录");
+inline const QString ReasonMissing = QStringLiteral(u"文件或目录不存在");
+inline const QString ReasonNotAFolder = QStringLiteral(u"路径中有一项不是目录");
+inline const QString ReasonNameTooLong = QStringLiteral(u"文件名过长");
+inline const QString ReasonBusy = QStringLiteral(u"文件正被占用");
+inline const QString ReasonTooManyLinks = QStringLiteral(u"符号链接层数过多");
+inline const QString ReasonTooManyOpen = QStringLiteral(u"打开的文件过多");
+inline const QString ReasonNotRegular = QStringLiteral(u"不是普通文件");
+inline const QString ReasonTooLarge = QStringLiteral(u"文件过大");
+inline const QString ReasonLargerThanAnyParamFile = QStringLiteral(u"文件超过16 MiB，不是参数文件");
+// %1 the system's error number
+inline const QString ReasonOther = QStringLiteral(u"系统错误（错误号%1）");
 
 } // namespace mv47::FileTexts

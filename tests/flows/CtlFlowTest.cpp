@@ -17,6 +17,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace mv47::test {
 namespace {
@@ -27,6 +30,7 @@ struct CtlResult {
     int exitCode = -1;
     QString out;
     QString err;
+    QByteArray outBytes;
 };
 
 // A user's own settings folder and port folder, so the last-known port of one test does not
@@ -42,8 +46,9 @@ protected:
         ctl.setProcessEnvironment(environment);
         ctl.start(QStringLiteral(MV47CTL_PROGRAM), arguments);
         EXPECT_TRUE(ctl.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
-        return {ctl.exitCode(), QString::fromUtf8(ctl.readAllStandardOutput()),
-                QString::fromUtf8(ctl.readAllStandardError())};
+        const QByteArray out = ctl.readAllStandardOutput();
+        return {ctl.exitCode(), QString::fromUtf8(out),
+                QString::fromUtf8(ctl.readAllStandardError()), out};
     }
 
     std::unique_ptr<SimulatorProcess> Module(int com, const QStringList& options = {}) {
@@ -90,6 +95,37 @@ TEST_F(CtlFlow, ReadWritesAFileThatTheWindowsLoadAsTheSameStore) {
             << p[u"id"_s].toString().toStdString();
     }
     EXPECT_TRUE(WrittenIds(*module).isEmpty());
+
+    // "-o -" puts the very same file text on standard output, and nothing else.
+    const CtlResult piped =
+        Run(QStringList{u"read"_s, u"--port"_s, u"COM21"_s, u"-o"_s, u"-"_s} + line);
+    ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    QFile saved(file);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(piped.outBytes, saved.readAll());
+}
+
+// A target that is there and is no regular file is refused before any port is opened.
+TEST_F(CtlFlow, OutputOntoAFifoIsRefusedAndLeftAlone) {
+    const QString fifo = PathIn(u"fifo.MV47"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const CtlResult read = Run({u"read"_s, u"--port"_s, u"COM25"_s, u"-o"_s, fifo}, 10000);
+    EXPECT_EQ(read.exitCode, 2);
+    EXPECT_TRUE(read.err.contains(u"不是普通文件"_s)) << read.err.toStdString();
+    EXPECT_TRUE(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
+}
+
+TEST_F(CtlFlow, OutputOntoADeviceNodeIsRefusedAndLeftAlone) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a device node needs root";
+    const QString node = PathIn(u"null.MV47"_s);
+    ASSERT_EQ(::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    const CtlResult read = Run({u"read"_s, u"--port"_s, u"COM25"_s, u"-o"_s, node}, 10000);
+    EXPECT_EQ(read.exitCode, 2);
+    EXPECT_TRUE(read.err.contains(u"不是普通文件"_s)) << read.err.toStdString();
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(node).constData(), &status), 0);
+    EXPECT_TRUE(S_ISCHR(status.st_mode)) << "still the device node";
 }
 
 TEST_F(CtlFlow, WriteSendsOnlyTheDifferencesAndDryRunSendsNothing) {
@@ -215,6 +251,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"write"_s, u"{home}/long.MV47"_s},
                  1,
                  u"识别内容应为偶数个十六进制数字（每两位一个字节）！"_s},
+        BadInput{"EmptyOutputName", {u"read"_s, u"-o"_s, u""_s}, 2, u"选项 -o 的取值无效"_s},
+        BadInput{"SendNothing", {u"send"_s, u""_s}, 2, u"send 需要要发送的数据"_s},
+        BadInput{"InputIsAnEndlessDevice", {u"write"_s, u"/dev/zero"_s}, 1, u"不是普通文件"_s},
+        BadInput{"InputIsAFolder", {u"write"_s, u"{home}"_s}, 1, u"是目录"_s},
         BadInput{"ValueOutOfRange",
                  {u"write"_s, u"{home}/range.MV47"_s},
                  1,
