@@ -44,8 +44,14 @@ bool FitsOnOneLine(const QString& text) {
            !text.contains(QChar(0));
 }
 
+// A value reads back as written unless reading would change it: blanks around it would be
+// removed and a pair of enclosing quotes taken off. Such a value is written in double quotes.
 QByteArray KeyLine(const QString& key, const QString& text) {
-    return ToGbk(key) + '=' + ToGbk(text);
+    const QByteArray value = ToGbk(text);
+    const bool changedByReading =
+        !value.isEmpty() &&
+        (IsBlank(value.front()) || IsBlank(value.back()) || Unquote(value).size() != value.size());
+    return ToGbk(key) + '=' + (changedByReading ? '"' + value + '"' : value);
 }
 
 } // namespace
@@ -181,6 +187,10 @@ bool IniDocument::SetValue(const QString& section, const QString& key, const QSt
         InsertLine(header, '[' + ToGbk(section) + ']');
     }
     const qsizetype index = FindKey(header, key);
+    // A value read from bytes that are no code page 936 text cannot be written back as it was
+    // read; unchanged, its line keeps its bytes.
+    if (index >= 0 && FromGbk(ToGbk(text)) != text && Value(section, key) == text)
+        return true;
     if (index >= 0)
         lines_[index].text = KeyLine(key, text);
     else

@@ -180,5 +180,21 @@ TEST(IniEditing, RefusesATextThatWouldBreakTheLine) {
     EXPECT_EQ(document.Serialise(), QByteArray("[MV47]\n0=a\n"));
 }
 
+// A value that was read, written back and read again is the value that was read.
+TEST(IniEditing, WhatIsWrittenReadsBackAsIt) {
+    const QByteArray file = "[MV47]\n"
+                            "0=\"  blanks kept  \"\n"
+                            "1='\"quoted\"'\n"
+                            "2=ab \xdf\n"       // a lead byte without its second byte
+                            "3=\xff\xfe bad\n"; // bytes that are no code page 936 text
+    const IniDocument read = IniDocument::Parse(file);
+    IniDocument written = read;
+    for (const char* key : {"0", "1", "2", "3"})
+        ASSERT_TRUE(written.SetValue("MV47", key, *read.Value("MV47", key)));
+    const IniDocument reread = IniDocument::Parse(written.Serialise());
+    for (const char* key : {"0", "1", "2", "3"})
+        EXPECT_EQ(reread.Value("MV47", key), read.Value("MV47", key)) << key;
+}
+
 } // namespace
 } // namespace mv47
