@@ -1,5 +1,7 @@
 #include "consoleui/TestConsole.h"
 
+#include "link/LinkTexts.h"
+
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSend.h"
 #include "console/ConsoleTexts.h"
@@ -122,6 +124,10 @@ bool TestConsole::SendData() {
     }
     if (frame.bytes.isEmpty())
         return false; // no header and no data: nothing to send or log
+    if (!services_.link.IsOpen()) {
+        services_.prompts.Message(LinkTexts::PortClosed); // nothing leaves, nothing is logged
+        return false;
+    }
     TakeOverLink();
     services_.link.SendBytes(frame.bytes);
     AddEntry(Direction::Sent, frame.bytes);

@@ -1,17 +1,35 @@
 #include "ctl/CtlCaptions.h"
 
+#include "core/StoreSlots.h"
+#include "protocol/ModuleValue.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ValueCheck.h"
 
 namespace mv47::ctl {
 
 QString CaptionOf(const ParamSpec& param) {
-    return ParamNameOf(param.id.toString());
+    if (!param.name.isEmpty())
+        return param.name.toString();
+    // The two flags only the start-up read asks for.
+    const QString group =
+        param.group == 0x04 ? QStringLiteral(u"短信标志") : QStringLiteral(u"GPRS标志");
+    return group + QStringLiteral(u"（%1）").arg(param.id);
+}
+
+QString DisplayTextOf(const ParamSpec& param, const QString& storeText) {
+    if (param.slot != Slot::GroupNumber || !IsWritableText(param, storeText))
+        return storeText;
+    quint32 number = 0;
+    for (const char byte : ModuleBytesOf(param, storeText))
+        number = (number << 8) | quint8(byte);
+    return QString::number(number);
 }
 
 QStringList OverviewLines(const TextTable& store) {
     QStringList lines;
     for (const ParamSpec* param : StartupReadParams())
-        lines << CaptionOf(*param) + QChar(u'：') + store[size_t(param->slot)];
+        lines << CaptionOf(*param) + QChar(u'：') +
+                     DisplayTextOf(*param, store[size_t(param->slot)]);
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "ctl/CtlJournal.h"
 #include "ctl/CtlPrompts.h"
 #include "ctl/CtlReport.h"
+#include "ctl/InterruptWatch.h"
 #include "ctl/PortListing.h"
 #include "ctl/PortRun.h"
 #include "ctl/PortRunJournal.h"
@@ -184,24 +185,26 @@ bool AskReset(const CtlOptions& options, FILE* err) {
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
 }
 
+// Standard output holds one document (the JSON, or the file text of "-o -"), nothing else.
+bool OutputIsOneDocument(const CtlOptions& options) {
+    return options.json ||
+           (options.command == Command::Read && options.outputFile == StandardOutput);
+}
+
 void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
                   FILE* err) {
     const CtlTexts& texts = Texts(options.language);
-    // When standard output holds one document, the port headers go beside the progress.
-    const bool document =
-        options.command == Command::Read && (options.json || options.outputFile == StandardOutput);
+    const bool document = OutputIsOneDocument(options);
     if (several)
         PrintLine(document ? err : out,
                   QStringLiteral("== %1").arg(outcome.connection.isEmpty() ? outcome.label
                                                                            : outcome.connection));
-    if (!outcome.ok) {
-        PrintLine(err, outcome.label + QStringLiteral(": ") + outcome.error);
-        return;
-    }
-    if (options.command == Command::Write && !outcome.differences.isEmpty())
-        Print(out, DifferenceTable(outcome.differences, texts));
     if (document)
         return;
+    if (options.command == Command::Write && !outcome.differences.isEmpty())
+        Print(out, DifferenceTable(outcome.differences, texts, !options.dryRun));
+    if (!outcome.ok)
+        return; // the reason is on the port's summary line
     for (const QString& line : outcome.lines)
         PrintLine(out, line);
 }
@@ -274,6 +277,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
     const std::unique_ptr<Journal> journal = OpenJournalFor(options);
     std::vector<std::unique_ptr<PortRun>> runs;
     QEventLoop loop;
+    InterruptWatch interrupt;
     int running = 0;
     for (const RunPlan& plan : *plans) {
         auto run = std::make_unique<PortRun>(options, plan.label, plan.candidates,
@@ -286,6 +290,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         });
         if (journal)
             new PortRunJournal(*run, options, *journal, run.get());
+        QObject::connect(&interrupt, &InterruptWatch::Interrupt, run.get(), &PortRun::Interrupt);
         runs.push_back(std::move(run));
         ++running;
     }
@@ -310,12 +315,12 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
             allOk = SaveOutput(outcome, options, several, out, err) && allOk;
         allOk = allOk && outcome.ok;
     }
-    if (options.command == Command::Read && options.json)
-        Print(out, QString::fromUtf8(ReadResultsJson(outcomes)));
-    if (several) {
-        for (const PortOutcome* outcome : outcomes)
-            PrintLine(out, SummaryLine(*outcome, texts));
-    }
+    if (options.json)
+        Print(out, QString::fromUtf8(ResultsJson(outcomes, options)));
+    for (const PortOutcome* outcome : outcomes)
+        PrintLine(OutputIsOneDocument(options) ? err : out, SummaryLine(*outcome, texts));
+    if (interrupt.Interrupted())
+        return ExitInterrupted;
     return allOk ? ExitOk : ExitFailed;
 }
 

@@ -24,44 +24,83 @@ QString Padded(const QString& text, int width) {
 
 } // namespace
 
-QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& texts) {
+QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& texts,
+                        bool withWritten) {
     const QStringList header = texts.differenceHeader.split(QLatin1Char('|'));
     int captionWidth = DisplayWidth(header.value(0));
     int moduleWidth = DisplayWidth(header.value(1));
+    int fileWidth = DisplayWidth(header.value(2));
     for (const Difference& difference : differences) {
         captionWidth = std::max(captionWidth, DisplayWidth(difference.caption));
         moduleWidth = std::max(moduleWidth, DisplayWidth(difference.module));
+        fileWidth = std::max(fileWidth, DisplayWidth(difference.file));
     }
-    QString table = Padded(header.value(0), captionWidth) + QStringLiteral("  ") +
-                    Padded(header.value(1), moduleWidth) + QStringLiteral("  ") + header.value(2) +
-                    QLatin1Char('\n');
+    auto row = [&](const QString& caption, const QString& module, const QString& file,
+                   const QString& written) {
+        QString line = Padded(caption, captionWidth) + QStringLiteral("  ") +
+                       Padded(module, moduleWidth) + QStringLiteral("  ");
+        line += withWritten ? Padded(file, fileWidth) + QStringLiteral("  ") + written : file;
+        return line + QLatin1Char('\n');
+    };
+    QString table = row(header.value(0), header.value(1), header.value(2), header.value(3));
     for (const Difference& difference : differences) {
-        table += Padded(difference.caption, captionWidth) + QStringLiteral("  ") +
-                 Padded(difference.module, moduleWidth) + QStringLiteral("  ") + difference.file +
-                 QLatin1Char('\n');
+        table += row(difference.caption, difference.module, difference.file,
+                     difference.written ? texts.rowWritten : texts.rowNotWritten);
     }
     return table;
 }
 
-QByteArray ReadResultsJson(const QList<const PortOutcome*>& outcomes) {
+namespace {
+
+QJsonArray ParametersJson(const TextTable& store) {
+    QJsonArray parameters;
+    for (const ParamSpec* param : StartupReadParams()) {
+        const QString& value = store[size_t(param->slot)];
+        parameters.append(QJsonObject{{QStringLiteral("id"), param->id.toString()},
+                                      {QStringLiteral("slot"), param->slot},
+                                      {QStringLiteral("name"), CaptionOf(*param)},
+                                      {QStringLiteral("value"), value},
+                                      {QStringLiteral("display"), DisplayTextOf(*param, value)}});
+    }
+    return parameters;
+}
+
+QJsonArray DifferencesJson(const QList<Difference>& differences) {
+    QJsonArray rows;
+    for (const Difference& difference : differences) {
+        rows.append(QJsonObject{{QStringLiteral("slot"), difference.slot},
+                                {QStringLiteral("name"), difference.caption},
+                                {QStringLiteral("module"), difference.module},
+                                {QStringLiteral("file"), difference.file},
+                                {QStringLiteral("written"), difference.written}});
+    }
+    return rows;
+}
+
+} // namespace
+
+QByteArray ResultsJson(const QList<const PortOutcome*>& outcomes, const CtlOptions& options) {
     QJsonArray ports;
     for (const PortOutcome* outcome : outcomes) {
         QJsonObject port{{QStringLiteral("port"), outcome->label},
                          {QStringLiteral("connection"), outcome->connection},
-                         {QStringLiteral("ok"), outcome->ok}};
+                         {QStringLiteral("ok"), outcome->ok},
+                         {QStringLiteral("seconds"), outcome->milliseconds / 1000.0}};
         if (!outcome->ok)
             port.insert(QStringLiteral("error"), outcome->error);
-        QJsonArray parameters;
-        for (const ParamSpec* param : StartupReadParams()) {
-            if (!outcome->ok)
-                break;
-            parameters.append(
-                QJsonObject{{QStringLiteral("id"), param->id.toString()},
-                            {QStringLiteral("slot"), param->slot},
-                            {QStringLiteral("caption"), CaptionOf(*param)},
-                            {QStringLiteral("value"), outcome->store[size_t(param->slot)]}});
+        switch (options.command) {
+        case Command::Read:
+            port.insert(QStringLiteral("parameters"),
+                        outcome->ok ? ParametersJson(outcome->store) : QJsonArray());
+            break;
+        case Command::Write:
+            port.insert(QStringLiteral("dryRun"), options.dryRun);
+            port.insert(QStringLiteral("differences"), DifferencesJson(outcome->differences));
+            break;
+        default:
+            port.insert(QStringLiteral("results"), QJsonArray::fromStringList(outcome->lines));
+            break;
         }
-        port.insert(QStringLiteral("parameters"), parameters);
         ports.append(port);
     }
     return QJsonDocument(ports).toJson(QJsonDocument::Indented);
@@ -73,7 +112,7 @@ QString SummaryLine(const PortOutcome& outcome, const CtlTexts& texts) {
                        .arg(Padded(outcome.label, 8), result,
                             QString::number(outcome.milliseconds / 1000.0, 'f', 1));
     if (!outcome.ok && !outcome.error.isEmpty())
-        line += QStringLiteral("  ") + outcome.error;
+        line += QStringLiteral("  ") + QString(outcome.error).replace(QLatin1Char('\n'), u' ');
     return line;
 }
 

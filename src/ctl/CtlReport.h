@@ -7,12 +7,16 @@
 
 namespace mv47::ctl {
 
-// The differences as an aligned table with a header row: caption, module, file.
-QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& texts);
+// The differences as an aligned table with a header row: caption, module, file and, after a
+// write was tried, whether each was written.
+QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& texts,
+                        bool withWritten);
 
-// The parameters read, as JSON: one object per port with its connection and its parameters
-// (identifier, slot, caption, value) in start-up read order.
-QByteArray ReadResultsJson(const QList<const PortOutcome*>& outcomes);
+// Every port's outcome as one JSON document: an array with one object per port (port,
+// connection, ok, error when it failed, seconds) and what its command gave: the parameters read
+// (identifier, slot, name, store value and display form) in start-up read order, the differences
+// of a write (with whether each was written), or the result lines.
+QByteArray ResultsJson(const QList<const PortOutcome*>& outcomes, const CtlOptions& options);
 
 // The closing line of one port: port, result, time in seconds.
 QString SummaryLine(const PortOutcome& outcome, const CtlTexts& texts);

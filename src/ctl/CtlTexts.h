@@ -31,14 +31,21 @@ struct CtlTexts {
     QString resetting;       // progress
     QString sending;         // progress
     QString itemNotAnswered; // %1 caption of the item
-    QString noSection;       // %1 file
-    QString fileUnreadable;  // %1 file, %2 reason
-    QString fileSaveFailed;  // %1 file, %2 reason
-    QString fileSaved;       // %1 file
+    QString readFailed;      // a read ended at an item that did not answer
+    QString writeFailed;     // a write ended at an item that did not answer
+    QString confirmedSoFar;  // %1 what the module confirmed before the end
+    QString listSeparator;
+    QString portLost;       // %1 port, %2 reason
+    QString noSection;      // %1 file
+    QString fileUnreadable; // %1 file, %2 reason
+    QString fileSaveFailed; // %1 file, %2 reason
+    QString fileSaved;      // %1 file
     QString noDifferences;
-    QString differenceHeader; // caption | module | file
-    QString written;          // %1 how many parameters
-    QString verifyFailed;     // %1 caption, %2 module, %3 file
+    QString differenceHeader; // caption | module | file | written
+    QString rowWritten;
+    QString rowNotWritten;
+    QString written;      // %1 how many parameters
+    QString verifyFailed; // %1 caption, %2 module, %3 file
     QString resetQuestion;
     QString resetCancelled;
     QString resetDone;

@@ -17,6 +17,7 @@
 #include "protocol/ResponseParser.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace mv47::ctl {
 
@@ -44,6 +45,14 @@ PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> 
     connect(&client_, &ModuleClient::Finished, this, &PortRun::OnFinished);
     connect(&client_, &ModuleClient::Failed, this, &PortRun::OnFailed);
     connect(&client_, &ModuleClient::Progress, this, &PortRun::OnProgress);
+    // A port that goes away ends the run at once; during the search it is only skipped.
+    connect(&port_, &SerialPort::PortLost, this, [this](const QString& reason) {
+        if (over_ || phase_ == Phase::Detect)
+            return;
+        const QString lost =
+            Texts(options_.language).portLost.arg(client_.Connection().address.Name(), reason);
+        FailNamingWrites(RunFailure{RunFailure::Reason::PortLost, {}, {}, {}, lost, {}});
+    });
 }
 
 void PortRun::Start() {
@@ -78,6 +87,8 @@ void PortRun::OnFinished(ModuleClient::Job job) {
         AfterRead();
         break;
     case ModuleClient::Job::Write:
+        for (Difference& difference : outcome_.differences)
+            difference.written = true;
         Step(Phase::Verify, Texts(options_.language).verifying);
         client_.ReadAll();
         break;
@@ -90,8 +101,25 @@ void PortRun::OnFailed(ModuleClient::Job job, const ClientFailure& failure) {
     using Reason = RunFailure::Reason;
     Reason reason = Reason::NoModule;
     switch (failure.reason) {
-    case ClientFailure::Reason::NoModule:
+    case ClientFailure::Reason::NoModule: {
+        // A port that could not be opened is named with its reason, as the windows name it.
+        QSet<QString> ports;
+        for (const LinkCandidate& candidate : candidates_)
+            ports.insert(candidate.address.Name());
+        const QStringList unopened = client_.OpenFailureLines();
+        if (!unopened.isEmpty()) {
+            // Every port failed to open, or some opened and no module answered there.
+            Fail(RunFailure{unopened.size() < ports.size() ? Reason::NoModule
+                                                           : Reason::PortsUnopened,
+                            {},
+                            {},
+                            {},
+                            unopened.join(QLatin1Char(' ')),
+                            {}});
+            return;
+        }
         break;
+    }
     case ClientFailure::Reason::ItemUnanswered:
     case ClientFailure::Reason::PortClosed:
         reason = job == ModuleClient::Job::Read ? Reason::QueryUnanswered : Reason::WriteUnanswered;
@@ -100,11 +128,26 @@ void PortRun::OnFailed(ModuleClient::Job job, const ClientFailure& failure) {
         reason = Reason::ValueTooLong;
         break;
     }
-    // A port that never opened says why, as the windows do.
-    const QString detail = reason == RunFailure::Reason::NoModule
-                               ? client_.OpenFailureLines().join(QLatin1Char('\n'))
-                               : QString();
-    Fail(RunFailure{reason, failure.paramId, {}, {}, detail});
+    FailNamingWrites(RunFailure{reason, failure.paramId, {}, {}, {}, {}});
+}
+
+void PortRun::Interrupt() {
+    if (!over_)
+        FailNamingWrites(RunFailure{RunFailure::Reason::Interrupted, {}, {}, {}, {}, {}});
+}
+
+void PortRun::FailNamingWrites(RunFailure failure) {
+    if (phase_ == Phase::Write) {
+        QStringList confirmed;
+        const qsizetype count = std::min(qsizetype(progress_.done), outcome_.differences.size());
+        for (qsizetype index = 0; index < count; ++index) {
+            Difference& difference = outcome_.differences[index];
+            difference.written = true;
+            confirmed << difference.caption + QLatin1Char(' ') + difference.file;
+        }
+        failure.confirmed = confirmed.join(Texts(options_.language).listSeparator);
+    }
+    Fail(std::move(failure));
 }
 
 void PortRun::WaitAtMost(std::chrono::milliseconds patience, RunFailure::Reason reason) {
@@ -205,8 +248,8 @@ void PortRun::Verify() {
         const QString& now = outcome_.store[size_t(difference.slot)];
         const ParamSpec* param = FindParamBySlot(difference.slot);
         if (!SameModuleValue(*param, now, difference.file)) {
-            Fail(RunFailure{RunFailure::Reason::NotTaken, param->id.toString(), now,
-                            difference.file, {}});
+            Fail(RunFailure{
+                RunFailure::Reason::NotTaken, param->id.toString(), now, difference.file, {}, {}});
             return;
         }
     }
@@ -227,7 +270,7 @@ void PortRun::SendData() {
     request.frame.phone = ParamText(state.Params, Slot::DefaultPhone);
     const BytesOrFailure bytes = SendBytesFor(request);
     if (bytes.Failed()) {
-        Fail(RunFailure{RunFailure::Reason::DataRefused, {}, {}, {}, bytes.failure});
+        Fail(RunFailure{RunFailure::Reason::DataRefused, {}, {}, {}, bytes.failure, {}});
         return;
     }
     Step(Phase::Send, texts.sending);

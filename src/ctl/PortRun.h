@@ -21,6 +21,7 @@ struct Difference {
     QString caption;
     QString module;
     QString file;
+    bool written = false; // the module confirmed the file's value
 };
 
 // The outcome of one port's run, for the results and the summary line.
@@ -63,6 +64,8 @@ public:
             const TextTable* fileStore, const PortRunSeams& seams, QObject* parent = nullptr);
 
     void Start();
+    // Ends the run at once as interrupted, naming what a write had confirmed so far.
+    void Interrupt();
     const PortOutcome& Outcome() const { return outcome_; }
 
 Q_SIGNALS:
@@ -78,7 +81,9 @@ private:
     void Step(Phase phase, const QString& name);
     void Succeed();
     void Fail(RunFailure failure);
-    void Fail(RunFailure::Reason reason) { Fail(RunFailure{reason, {}, {}, {}, {}}); }
+    void Fail(RunFailure::Reason reason) { Fail(RunFailure{reason, {}, {}, {}, {}, {}}); }
+    // Fails, naming during a write what the module confirmed (and marking those differences).
+    void FailNamingWrites(RunFailure failure);
     // Fails the run unless it is over when the patience runs out.
     void WaitAtMost(std::chrono::milliseconds patience, RunFailure::Reason reason);
 

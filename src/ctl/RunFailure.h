@@ -18,12 +18,16 @@ struct RunFailure {
         ResetUnconfirmed, // the module did not confirm the factory reset
         DataRefused,      // the data to send cannot be framed (`detail` says why)
         NoReply,          // the module sent nothing back to the data
+        PortsUnopened,    // no candidate's port could be opened (`detail` names each and why)
+        PortLost,         // the port went away during the run (`detail` says so)
+        Interrupted,      // the user stopped the run (Ctrl+C)
     };
     Reason reason = Reason::None;
-    QString paramId; // "000E00"; empty when no parameter is concerned
-    QString held;    // NotTaken: the value read back
-    QString wanted;  // NotTaken: the file's value
-    QString detail;  // DataRefused: the reason in words; NoModule: why ports did not open
+    QString paramId;   // "000E00"; empty when no parameter is concerned
+    QString held;      // NotTaken: the value read back
+    QString wanted;    // NotTaken: the file's value
+    QString detail;    // DataRefused, PortsUnopened, PortLost; NoModule: why ports did not open
+    QString confirmed; // a write: what the module confirmed before the end, with the values
 };
 
 // The failure as mv47ctl reports it.

@@ -4,6 +4,7 @@
 #include "files/FileTexts.h"
 #include "files/ParamFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace mv47 {
@@ -40,11 +41,23 @@ bool FileCommands::ChooseCurrentFile(Dialog dialog, const QString& title,
                                      const QString& proposedName) {
     const QString initialName = proposedName.isEmpty() ? lastChosenName_ : proposedName;
     const std::optional<QString> chosen =
-        dialog == Dialog::Open ? prompts_.OpenFile(title, FileTexts::DialogFilter, initialName)
-                               : prompts_.SaveFile(title, FileTexts::DialogFilter, initialName);
+        dialog == Dialog::Save ? prompts_.SaveFile(title, FileTexts::DialogFilter, initialName)
+                               : prompts_.OpenFile(title, FileTexts::DialogFilter, initialName);
     if (!chosen || chosen->isEmpty())
         return false;
-    lastChosenName_ = WithExtension(*chosen);
+    const QString path = WithExtension(*chosen);
+    const QFileInfo existing(path);
+    if (dialog == Dialog::Open) {
+        if (!existing.exists()) {
+            prompts_.Message(FileTexts::OpenedFileMissing); // the store and the panel stay
+            return false;
+        }
+    } else if (existing.exists() &&
+               !prompts_.Question(FileTexts::ReplaceQuestion.arg(QDir::toNativeSeparators(path)),
+                                  title)) {
+        return false; // a file is only replaced when the user says so
+    }
+    lastChosenName_ = path;
     state_.CurrentFile = lastChosenName_;
     state_.FileEnabled = true;
     return true;
@@ -62,7 +75,7 @@ void FileCommands::RefreshViews() {
 }
 
 void FileCommands::New() {
-    if (ChooseCurrentFile(Dialog::Open, FileTexts::NewTitle, DefaultFileName(state_)))
+    if (ChooseCurrentFile(Dialog::New, FileTexts::NewTitle, DefaultFileName(state_)))
         ShowSourcePanel();
 }
 

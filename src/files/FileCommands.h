@@ -58,7 +58,9 @@ public:
     bool SaveParamFile();
 
 private:
-    enum class Dialog { Open, Save };
+    // Open and New show an open dialog (New only names a file); New and Save ask before a
+    // file that is there is replaced; Open takes only a file that is there.
+    enum class Dialog { Open, New, Save };
 
     // Shows the file dialog; on a choice makes it the current file and returns true.
     bool ChooseCurrentFile(Dialog dialog, const QString& title, const QString& proposedName);

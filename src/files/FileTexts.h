@@ -21,6 +21,8 @@ inline const QString SourcePanelPrefix = QStringLiteral(u"参数来源：文件 
 
 // Messages
 inline const QString OpenedFileMissing = QStringLiteral(u"所打开文件不存在！");
+// %1 the file
+inline const QString ReplaceQuestion = QStringLiteral(u"文件“%1”已存在，要替换它吗？");
 inline const QString SavedFileMissing = QStringLiteral(u"所保存文件不存在！");
 // %1 the file, %2 the reason
 inline const QString SaveFailed = QStringLiteral(u"参数文件保存失败：\n%1\n%2");

@@ -26,10 +26,10 @@ void SaveStoreToDocument(const TextTable& texts, IniDocument& document) {
     for (int slot = 0; slot < FileSlotCount; ++slot) {
         const QString key = QString::number(slot);
         const QString& text = texts[size_t(slot)];
-        // A text that cannot be kept on one line is skipped; the other keys are still written.
-        if (text.isEmpty())
-            document.RemoveKey(FileTexts::Section, key);
-        else
+        // An empty slot is a value the tool does not know (never read, never loaded), not an
+        // empty one: the file keeps what it holds there. A text that cannot be kept on one line
+        // is skipped; the other keys are still written.
+        if (!text.isEmpty())
             document.SetValue(FileTexts::Section, key, text);
     }
 }

@@ -59,7 +59,6 @@ inline const QString NotConnected = QStringLiteral(u"未连接");
 inline const QString SourceModule = QStringLiteral(u"参数来源：MV47");
 inline const QString SourceModuleIncomplete = QStringLiteral(u"参数来源：MV47（未读完）");
 inline const QString SourceNone = QStringLiteral(u"参数来源：无");
-inline const QString SourceUnknown = QStringLiteral(u"参数来源：");
 
 // Start-up read
 inline const QString QueryFailed = QStringLiteral(u"查询失败！");

@@ -6,8 +6,9 @@ namespace mv47::LinkTexts {
 
 inline const QString SendFailed = QStringLiteral(u"请打开串口，再发送数据！");
 
-// A query without an open port.
-inline const QString PortClosed = QStringLiteral(u"串口未打开！");
+// Anything that needs the module while no port is open, in one wording everywhere.
+inline const QString PortClosed =
+    QStringLiteral(u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。");
 
 // A write without an open port: the values went into the store and, with a current parameter
 // file, into that file.
@@ -30,9 +31,17 @@ inline QString WritingItem(const QString& name, int number, int count) {
     return QStringLiteral(u"正在设置：%1（%2/%3）").arg(name).arg(number).arg(count);
 }
 
-// A job's failure text followed by the parameter that did not answer.
-inline QString FailedAt(const QString& failureText, const QString& name) {
-    return failureText + QStringLiteral(u"\n未应答：") + name;
+// A write's failure text followed by what the module confirmed before it (ConfirmedWrites).
+inline QString WithConfirmed(const QString& failureText, const QString& confirmed) {
+    return confirmed.isEmpty() ? failureText
+                               : failureText + QStringLiteral(u"\n已写入：") + confirmed;
+}
+
+// A job's failure text followed by the parameter that did not answer and, for a write, what the
+// module had confirmed before it.
+inline QString FailedAt(const QString& failureText, const QString& name,
+                        const QString& confirmed = {}) {
+    return WithConfirmed(failureText + QStringLiteral(u"\n未应答：") + name, confirmed);
 }
 
 } // namespace mv47::LinkTexts

@@ -50,7 +50,8 @@ void StartupRead::OnDone() {
 }
 
 void StartupRead::OnFailed() {
-    panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceUnknown);
+    // What was read before the item that did not answer is in the store, the rest is not.
+    panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModuleIncomplete);
     services_.prompts.Message(
         LinkTexts::FailedAt(ConnectTexts::QueryFailed, ParamNameOf(job_.IdAt(job_.Index()))));
 }

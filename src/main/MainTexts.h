@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LinkTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,7 +45,7 @@ inline const QString ParamSource = QStringLiteral(u"参数来源：");
 
 // Questions and messages
 inline const QString ExitQuestion = QStringLiteral(u"是否退出程序？");
-inline const QString PortNotOpen = QStringLiteral(u"警告，未打开串口！");
+inline const QString& PortNotOpen = LinkTexts::PortClosed;
 inline const QString FactoryResetQuestion = QStringLiteral(u"是否需要将模块恢复出厂设置！");
 inline const QString FactoryResetTitle = QStringLiteral(u"警告！");
 // The open port went away (an adapter pulled out).

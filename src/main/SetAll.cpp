@@ -1,5 +1,6 @@
 #include "main/SetAll.h"
 
+#include "link/ConfirmedWrites.h"
 #include "link/LinkTexts.h"
 #include "link/WriteItemSender.h"
 #include "link/WriteList.h"
@@ -136,7 +137,8 @@ bool SetAll::SendItem(int index) {
 
 void SetAll::GiveUp() {
     Q_EMIT WriteEnded();
-    services_.prompts.Message(
-        LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(job_.IdAt(job_.Index()))));
+    services_.prompts.Message(LinkTexts::FailedAt(PageTexts::SetFailed,
+                                                  ParamNameOf(job_.IdAt(job_.Index())),
+                                                  ConfirmedWrites(services_.state.Params, job_)));
 }
 } // namespace mv47

@@ -38,7 +38,7 @@ template <class Page> void RegisterPage(MainWindow& window, const QString& name)
                    page->SetSaveCommand([&window] { return window.SaveFile(); });
                    return page;
                },
-               [](QWidget& page) { static_cast<SettingsPage&>(page).UpdataChange(); },
+               [](QWidget& page) { static_cast<SettingsPage&>(page).OnActivated(); },
                ChildWindows::OnClose::Hide});
 }
 

@@ -1,5 +1,7 @@
 #include "main/WizardWriteJob.h"
 
+#include "link/ConfirmedWrites.h"
+#include "link/LinkTexts.h"
 #include "link/WriteItemSender.h"
 #include "main/WizardTexts.h"
 
@@ -11,7 +13,11 @@ WizardWriteJob::WizardWriteJob(const ToolServices& services)
     QObject::connect(&job_, &LinkJob::Done, &job_,
                      [this] { services_.prompts.Message(WizardTexts::WriteDone); });
     QObject::connect(&job_, &LinkJob::Failed, &job_,
-                     [this] { services_.prompts.Message(WizardTexts::WriteFailed); });
+                     [this] {
+                         services_.prompts.Message(LinkTexts::WithConfirmed(
+                             WizardTexts::WriteFailed,
+                             ConfirmedWrites(services_.state.Params, job_)));
+                     });
 }
 
 void WizardWriteJob::SetItems(QList<WriteItem> items) {

@@ -1,5 +1,6 @@
 #include "pages/SettingsPage.h"
 
+#include "link/ConfirmedWrites.h"
 #include "link/LinkTexts.h"
 #include "link/WriteItemSender.h"
 #include "pages/ChangeMark.h"
@@ -79,6 +80,23 @@ void SettingsPage::UpdataChange() {
     FillFromStore(rows_, ParamTexts(State().Params));
     AfterFill();
     SetBrack();
+}
+
+void SettingsPage::OnActivated() {
+    std::vector<const Binding*> unchanged;
+    for (const Binding& row : rows_) {
+        if (!row.form->IsMarked())
+            unchanged.push_back(&row);
+    }
+    const TextTable store = ParamTexts(State().Params);
+    for (const Binding* row : unchanged)
+        row->form->Fill(store, row->slot);
+    AfterFill();
+    // Filling marks what it changed; only the refilled controls lose their mark.
+    for (const Binding* row : unchanged) {
+        for (QWidget* control : row->form->Controls())
+            ClearMark(control);
+    }
 }
 
 void SettingsPage::SetBrack() {
@@ -172,7 +190,10 @@ void SettingsPage::FinishWrite() {
 }
 
 void SettingsPage::NotifyFailure(const QString& text, const ItemJob& job) {
-    Notify(LinkTexts::FailedAt(text, ParamNameOf(job.IdAt(job.Index()))));
+    // A write names what the module confirmed before the item that failed.
+    Notify(
+        LinkTexts::FailedAt(text, ParamNameOf(job.IdAt(job.Index())),
+                            &job == &writeJob_ ? ConfirmedWrites(State().Params, job) : QString()));
 }
 
 void SettingsPage::Notify(const QString& text) {

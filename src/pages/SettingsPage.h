@@ -73,8 +73,9 @@ public:
     // Command1 "帮助".
     void ShowHelp();
 
-    // Refills the page; called when its sub-window becomes active.
-    void OnActivated() { UpdataChange(); }
+    // Called when its sub-window becomes active: refills the controls the user has not changed
+    // from the store; red (unwritten) edits stay as they are.
+    void OnActivated();
 
     // The main window's "保存" command, run by 设置 when CurrentFile is not empty; true when the
     // file was written.

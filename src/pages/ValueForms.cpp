@@ -27,9 +27,6 @@ namespace {
 
 constexpr int MaxContentDigits = 8; // four bytes
 
-// One number 0..255 of a dotted address.
-const QString AddressPart = QStringLiteral("(25[0-5]|2[0-4][0-9]|1[0-9]{2}|[1-9]?[0-9])");
-
 void AcceptTyping(QLineEdit* box, const QString& pattern) {
     box->setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), box));
 }
@@ -240,7 +237,10 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) 
     if (range) {
         AcceptDigits(box, int(QString::number(range->maximum).size()));
     } else if (param.kind == ValueKind::DottedAddress) {
-        AcceptTyping(box, QStringLiteral("(%1\\.){0,3}%1?").arg(AddressPart));
+        // Digits and dots in the shape of an address, whatever their values: what was typed
+        // stays as typed ("192.168.1.256" is not cut to "192.168.1.25"), and the check before a
+        // write refuses a text that is no address.
+        AcceptTyping(box, QStringLiteral("([0-9]{0,3}\\.){0,3}[0-9]{0,3}"));
         FitWidthToShape(box, QStringLiteral("000.000.000.000"));
     } else if (param.kind == ValueKind::Phone) {
         AcceptDigits(box, PhoneDigits);

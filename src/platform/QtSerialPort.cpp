@@ -4,6 +4,7 @@
 #include "platform/PortSettings.h"
 
 #include <QFile>
+#include <QSignalBlocker>
 #include <cerrno>
 #include <unistd.h>
 
@@ -40,6 +41,23 @@ PortOpenError ClassifyOpenError(QSerialPort::SerialPortError error, const QStrin
         return PortOpenError::Busy;
     default:
         return PortOpenError::Other;
+    }
+}
+
+// Why an open port was lost, in the words of the tool's messages.
+QString LossReason(QSerialPort::SerialPortError error) {
+    switch (error) {
+    case QSerialPort::DeviceNotFoundError:
+    case QSerialPort::ResourceError:
+        return QStringLiteral(u"设备已拔出或不可用");
+    case QSerialPort::PermissionError:
+        return QStringLiteral(u"没有权限");
+    case QSerialPort::ReadError:
+        return QStringLiteral(u"读取出错");
+    case QSerialPort::WriteError:
+        return QStringLiteral(u"写入出错");
+    default:
+        return QStringLiteral(u"未知错误");
     }
 }
 
@@ -113,10 +131,14 @@ QByteArray QtSerialPort::ReadAll() {
 void QtSerialPort::OnError(QSerialPort::SerialPortError error) {
     if (!port_.isOpen() || !IsFatal(error))
         return; // failures of Open are its result; a closed port has nothing left to lose
-    const QString reason = port_.errorString();
+    const QString reason = LossReason(error);
     // Closing stops the device's notifications, which would otherwise keep reporting the
-    // failure in a loop. Bytes not yet read are dropped with the port.
-    port_.close();
+    // failure in a loop; an error the closing itself raises is the same loss, reported once.
+    // Bytes not yet read are dropped with the port.
+    {
+        const QSignalBlocker quiet(port_);
+        port_.close();
+    }
     port_.clearError();
     Q_EMIT PortLost(reason);
 }

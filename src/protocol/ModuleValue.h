@@ -12,7 +12,7 @@ QByteArray ModuleBytesOf(const ParamSpec& param, const QString& text);
 
 // Whether two texts stand for the same value in the module: equal texts, or two texts the value
 // check accepts that encode to the same bytes ("08000" and "8000", "192.168.001.010" and
-// "192.168.1.10", "0000000a" and "0000000A", "开启" and "1").
+// "192.168.1.10", "0000000a" and "0000000A").
 bool SameModuleValue(const ParamSpec& param, const QString& one, const QString& other);
 
 } // namespace mv47

@@ -204,14 +204,15 @@ TEST(SendLimit, AFullFrameKeepsTheLogShort) {
     EXPECT_EQ(rig.LogBox()->toPlainText(), rig.LogText());
 }
 
-// The console does not check the port: the send routine sends nothing on a closed one.
-TEST(SendData, WithThePortClosedTheFrameIsLoggedAndNothingIsSaid) {
+// Data that never left is not logged as sent; the user is told once, as the pages tell it.
+TEST(SendData, WithThePortClosedNothingIsLoggedAndThePortIsNamedClosedOnce) {
     ConsoleRig rig;
     rig.port.Close();
     rig.Send(QStringLiteral("41"));
     EXPECT_TRUE(rig.port.Written().isEmpty());
-    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
-    EXPECT_EQ(rig.LogText(), u"发送(12:00:00.000)：41  |A|"_s);
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList{u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。"_s});
+    EXPECT_TRUE(rig.LogText().isEmpty());
 }
 
 // A job still walking the shared lists would keep sending commands into the console's traffic.

@@ -73,20 +73,40 @@ TEST_F(FileCommandsTest, NewChoosesTheFileButWritesNothing) {
     EXPECT_FALSE(QFile::exists(state.CurrentFile));
 }
 
-TEST_F(FileCommandsTest, OpenOfAMissingFileChangesOnlyTheCurrentFileAndThePanel) {
+TEST_F(FileCommandsTest, OpenOfAMissingFileSaysSoAndChangesNothing) {
     FillStore(QStringLiteral("kept"));
+    state.CurrentFile = PathIn("before.MV47");
+    panel = QStringLiteral(u"参数来源：MV47");
     prompts.fileAnswers = {PathIn("absent.mv47")};
 
     commands.Open();
 
-    EXPECT_EQ(LastDialog().text, QStringLiteral(u"打开"));
-    EXPECT_EQ(state.CurrentFile, PathIn("absent.mv47"));
-    EXPECT_TRUE(state.FileEnabled);
+    EXPECT_EQ(prompts.Messages(), QStringList{QStringLiteral(u"所打开文件不存在！")});
+    EXPECT_EQ(state.CurrentFile, PathIn("before.MV47"));
     for (const QString& text : ParamTexts(state.Params))
         EXPECT_EQ(text, "kept");
-    EXPECT_EQ(panel, QStringLiteral(u"参数来源：文件 absent"));
-    EXPECT_TRUE(prompts.Messages().isEmpty());
-    EXPECT_FALSE(QFile::exists(state.CurrentFile));
+    EXPECT_EQ(panel, QStringLiteral(u"参数来源：MV47"));
+    EXPECT_FALSE(QFile::exists(PathIn("absent.mv47")));
+}
+
+// Another program's file dialog asks before a file is replaced; so do 新建 and 另存为 here.
+TEST_F(FileCommandsTest, NewAndSaveAsReplaceAFileThatIsThereOnlyWhenTheUserSaysSo) {
+    ASSERT_TRUE(test::WriteBytes(PathIn("template.MV47"), "[MV47]\r\n23=99\r\n"));
+    ReadParamText(state.Params, 0, QStringLiteral("v1"));
+    prompts.fileAnswers = {PathIn("template.MV47"), PathIn("template.MV47"),
+                           PathIn("template.MV47")};
+    prompts.questionAnswers = {false, false, true};
+
+    commands.New();
+    commands.SaveAs();
+    EXPECT_TRUE(state.CurrentFile.isEmpty()) << "nothing was chosen";
+    EXPECT_EQ(test::ReadBytes(PathIn("template.MV47")), "[MV47]\r\n23=99\r\n");
+
+    commands.SaveAs();
+    EXPECT_EQ(prompts.Questions().size(), 3);
+    EXPECT_TRUE(prompts.Questions().first().contains(QStringLiteral(u"已存在")));
+    EXPECT_EQ(test::ReadBytes(PathIn("template.MV47")), "[MV47]\r\n23=99\r\n0=v1\r\n")
+        << "replaced, keeping the heartbeat the tool does not know";
 }
 
 TEST_F(FileCommandsTest, OpenRefreshesEveryViewInItsOrderAfterLoading) {
@@ -113,6 +133,7 @@ TEST_F(FileCommandsTest, OpenRefreshesEveryViewInItsOrderAfterLoading) {
 }
 
 TEST_F(FileCommandsTest, TheDialogStartsWithTheNameItReturnedLast) {
+    ASSERT_TRUE(test::WriteBytes(PathIn("first.MV47"), "[MV47]\r\n"));
     prompts.fileAnswers = {PathIn("first.MV47"), std::nullopt, std::nullopt, std::nullopt};
 
     commands.Open();

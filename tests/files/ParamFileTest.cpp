@@ -96,7 +96,7 @@ TEST_F(ParamFile, SaveKeepsCommentsOtherSectionsUnknownKeysAndLineEnds) {
     UseFile(CopyOfFixture("foreign.MV47"));
     ASSERT_TRUE(commands.LoadParamFile());
     ReadParamText(state.Params, 9, QStringLiteral(u"关闭"));
-    ReadParamText(state.Params, 21, {}); // an empty slot removes its key
+    ReadParamText(state.Params, 21, {}); // unknown, not empty: the file keeps its key
     ReadParamText(state.Params, 30, QStringLiteral(u"GPRS透明智能2"));
 
     ASSERT_TRUE(commands.SaveParamFile());

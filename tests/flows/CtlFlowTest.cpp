@@ -16,6 +16,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -153,18 +155,104 @@ TEST_F(CtlFlow, WriteSendsOnlyTheDifferencesAndDryRunSendsNothing) {
 
     // Other spellings of what the module now holds are the same values: nothing is re-sent.
     QStringList paddedAddress;
-    for (const QString& part : wanted.ParamStore[Slot::MainServerIp].split(u'.'))
+    for (const QString& part : ParamText(wanted.Params, Slot::MainServerIp).split(u'.'))
         paddedAddress << part.rightJustified(3, u'0');
     ASSERT_TRUE(UpdateIniFile(file, [&](IniDocument& document) {
                     document.SetValue(u"MV47"_s, u"23"_s, u"045"_s);
                     document.SetValue(u"MV47"_s, QString::number(Slot::MainServerIp),
                                       paddedAddress.join(u'.'));
                     document.SetValue(u"MV47"_s, QString::number(Slot::GroupNumber),
-                                      wanted.ParamStore[Slot::GroupNumber].toLower());
+                                      ParamText(wanted.Params, Slot::GroupNumber).toLower());
                 }).isEmpty());
     const CtlResult again = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM22"_s} + line);
     EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
     EXPECT_EQ(WrittenIds(*module).size(), 2) << "nothing differs any more";
+}
+
+// A parameter file that changes three values of a factory-fresh module, written in this order.
+QString ThreeChanges(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[MV47]\r\n23=45\r\n37=321\r\n39=999\r\n");
+    return path;
+}
+
+TEST_F(CtlFlow, AWriteCutOffPartWaySaysWhatTheModuleConfirmed) {
+    // The probe and the 37 reads, then two writes are answered: then the power goes.
+    auto module = Module(26, {u"--silent-after"_s, u"40"_s});
+    const QString file = ThreeChanges(PathIn(u"three.MV47"_s));
+
+    const CtlResult write = Run(QStringList{u"write"_s, file, u"--port"_s, u"COM26"_s} + line);
+
+    EXPECT_EQ(write.exitCode, 1);
+    EXPECT_EQ(WrittenIds(*module), (QStringList{u"00080E"_s, u"000E02"_s, u"000F03"_s, u"000F03"_s,
+                                                u"000F03"_s, u"000F03"_s}));
+    const QStringList lines = write.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << write.out.toStdString(); // header, three rows, summary
+    EXPECT_TRUE(lines[1].startsWith(u"心跳时间"_s) && lines[1].endsWith(u"已写入"_s));
+    EXPECT_TRUE(lines[2].startsWith(u"被动地址"_s) && lines[2].endsWith(u"已写入"_s));
+    EXPECT_TRUE(lines[3].startsWith(u"目标地址"_s) && lines[3].endsWith(u"未写入"_s));
+    EXPECT_TRUE(lines[4].startsWith(u"COM26"_s));
+    EXPECT_TRUE(
+        lines[4].endsWith(u"设置失败！未应答：目标地址。已写入：心跳时间 45、被动地址 321"_s))
+        << lines[4].toStdString();
+}
+
+TEST_F(CtlFlow, CtrlCDuringAWriteSaysWhatWasConfirmedAndExits130) {
+    auto module = Module(27, {u"--silent-after"_s, u"39"_s}); // one write answered
+    const QString file = ThreeChanges(PathIn(u"three.MV47"_s));
+    QProcess ctl;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
+    ctl.setProcessEnvironment(environment);
+    ctl.start(QStringLiteral(MV47CTL_PROGRAM),
+              QStringList{u"write"_s, file, u"--json"_s, u"--port"_s, u"COM27"_s} + line);
+    ctl.setReadChannel(QProcess::StandardError);
+    QString progress;
+    while (!progress.contains(u"正在写入"_s) && ctl.waitForReadyRead(30000))
+        progress += QString::fromUtf8(ctl.readAllStandardError());
+    ASSERT_TRUE(progress.contains(u"正在写入"_s)) << progress.toStdString();
+    // The second write goes unanswered; interrupt while it is being tried.
+    QTest::qWait(1500);
+    ::kill(pid_t(ctl.processId()), SIGINT);
+    ASSERT_TRUE(ctl.waitForFinished(10000));
+
+    EXPECT_EQ(ctl.exitCode(), 130);
+    const QJsonArray ports = QJsonDocument::fromJson(ctl.readAllStandardOutput()).array();
+    ASSERT_EQ(ports.size(), 1);
+    const QJsonObject port = ports[0].toObject();
+    EXPECT_FALSE(port[u"ok"_s].toBool());
+    EXPECT_EQ(port[u"error"_s].toString(), u"已中断。已写入：心跳时间 45"_s);
+    const QJsonArray rows = port[u"differences"_s].toArray();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_TRUE(rows[0].toObject()[u"written"_s].toBool());
+    EXPECT_FALSE(rows[1].toObject()[u"written"_s].toBool());
+}
+
+TEST_F(CtlFlow, JsonForTwoPortsIsOneDocumentWithTheFailureAsAField) {
+    auto good = Module(28);
+    auto silent = Module(29, {u"--silent"_s, u"00080E"_s});
+
+    const CtlResult read =
+        Run(QStringList{u"read"_s, u"--json"_s, u"--port"_s, u"COM28,COM29"_s} + line);
+
+    EXPECT_EQ(read.exitCode, 1);
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(read.out.toUtf8(), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << read.out.toStdString();
+    const QJsonArray ports = document.array();
+    ASSERT_EQ(ports.size(), 2);
+    EXPECT_TRUE(ports[0].toObject()[u"ok"_s].toBool());
+    const QJsonArray parameters = ports[0].toObject()[u"parameters"_s].toArray();
+    ASSERT_EQ(parameters.size(), 37);
+    for (const QJsonValue& parameter : parameters) {
+        const QString name = parameter.toObject()[u"name"_s].toString();
+        EXPECT_FALSE(name.isEmpty() || name == parameter.toObject()[u"id"_s].toString());
+    }
+    EXPECT_FALSE(ports[1].toObject()[u"ok"_s].toBool());
+    EXPECT_EQ(ports[1].toObject()[u"error"_s].toString(), u"查询失败！未应答：心跳时间"_s);
+    EXPECT_TRUE(read.err.contains(u"== COM28"_s)) << "port headers beside the progress";
 }
 
 TEST_F(CtlFlow, ASilentItemFailsWithItsNameAndExitStatusOne) {
@@ -173,8 +261,11 @@ TEST_F(CtlFlow, ASilentItemFailsWithItsNameAndExitStatusOne) {
     const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, u"COM23"_s} + line);
 
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_TRUE(read.err.contains(u"查询失败！"_s)) << read.err.toStdString();
-    EXPECT_TRUE(read.err.contains(u"心跳时间"_s)) << read.err.toStdString();
+    // One summary line for the one port, the reason on it and the parameter named once.
+    EXPECT_EQ(read.out.count(u'\n'), 1) << read.out.toStdString();
+    EXPECT_TRUE(read.out.contains(u"失败"_s)) << read.out.toStdString();
+    EXPECT_TRUE(read.out.trimmed().endsWith(u"查询失败！未应答：心跳时间"_s))
+        << read.out.toStdString();
 }
 
 TEST_F(CtlFlow, ResetSucceedsOnTheModulesConfirmation) {

@@ -92,7 +92,8 @@ TEST(Reconnect, RereadRunsTheStartUpReadAgainOnTheOpenPortOnly) {
     rig.prompts.Clear();
     rig.port.ClearWritten();
     Trigger(rig.window, u"sReread"_s);
-    EXPECT_EQ(rig.prompts.Messages(), QStringList{u"警告，未打开串口！"_s});
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList{u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。"_s});
     EXPECT_TRUE(rig.port.Written().isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "files/ParamFile.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
+#include "protocol/ParamText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -12,14 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace mv47;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    SharedState file;
-    for (QString& text : file.ParamStore)
-        text.clear();
-    LoadStoreFromDocument(IniDocument::Parse(bytes), file);
-    if (!ctl::CheckFileValues(file.ParamStore).isEmpty())
+    ParameterModel params;
+    LoadStoreFromDocument(IniDocument::Parse(bytes), params);
+    const TextTable file = ParamTexts(params);
+    if (!ctl::CheckFileValues(file).isEmpty())
         return 0;
     for (const ParamSpec* param : SettableParams()) {
-        const QString& text = file.ParamStore[std::size_t(param->slot)];
+        const QString& text = file[std::size_t(param->slot)];
         if (!text.isEmpty() && !MakeWriteCommand(param->id.toString(), text).Fits())
             __builtin_trap();
     }

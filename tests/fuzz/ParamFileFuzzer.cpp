@@ -2,6 +2,7 @@
 // to the very same store.
 #include "files/IniDocument.h"
 #include "files/ParamFile.h"
+#include "protocol/ParamText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,11 +10,9 @@
 namespace {
 
 mv47::TextTable Loaded(const QByteArray& bytes) {
-    mv47::SharedState state;
-    for (QString& text : state.ParamStore)
-        text.clear();
-    mv47::LoadStoreFromDocument(mv47::IniDocument::Parse(bytes), state);
-    return state.ParamStore;
+    mv47::ParameterModel params;
+    mv47::LoadStoreFromDocument(mv47::IniDocument::Parse(bytes), params);
+    return mv47::ParamTexts(params);
 }
 
 } // namespace
@@ -22,10 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace mv47;
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     IniDocument document = IniDocument::Parse(bytes);
-    SharedState state;
-    state.ParamStore = Loaded(bytes);
-    SaveStoreToDocument(state, document);
-    if (Loaded(document.Serialise()) != state.ParamStore)
+    const TextTable store = Loaded(bytes);
+    SaveStoreToDocument(store, document);
+    if (Loaded(document.Serialise()) != store)
         __builtin_trap();
     return 0;
 }

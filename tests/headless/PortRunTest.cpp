@@ -43,7 +43,7 @@ struct FailureCase {
     std::function<void(RunRig&, const PortProgress&)> meddle;
     Reason reason;
     const char* paramId;
-    const char16_t* said; // how the message starts, as before failures were data
+    const char16_t* said; // how the message starts
 };
 
 class PortRunFailureTest : public testing::TestWithParam<FailureCase> {};
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 Reason::QueryUnanswered,
                                 "000451",
-                                u"查询失败！\n未应答："},
+                                u"查询失败！未应答：安全策略使能"},
                     FailureCase{"SilentItemInTheWrite",
                                 Command::Write,
                                 {},
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 },
                                 Reason::WriteUnanswered,
                                 "00080E",
-                                u"失败 未应答：心跳时间"},
+                                u"设置失败！未应答：心跳时间"},
                     FailureCase{"RefusedValue",
                                 Command::Write,
                                 {},
@@ -117,9 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
                                     if (progress.step == Chinese().reading && progress.done == 5)
                                         rig.port->Remove();
                                 },
-                                Reason::QueryUnanswered,
-                                "000454",
-                                u"查询失败！\n未应答："}),
+                                // At once, as lost, not as an unanswered item later.
+                                Reason::PortLost,
+                                "",
+                                u"串口 "}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

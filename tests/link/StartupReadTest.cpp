@@ -117,7 +117,7 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
 
     EXPECT_EQ(rig.prompts.Messages(),
               QStringList{QStringLiteral(u"查询失败！\n未应答：") + ParamNameOf("000451")});
-    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源："));
+    EXPECT_EQ(rig.panels.PanelText(2), QStringLiteral(u"参数来源：MV47（未读完）"));
     EXPECT_EQ(events.last(), QStringLiteral("%1 hideWaitBox").arg(thirdSends.last() + WatchdogMs));
     EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
     EXPECT_NE(ParamText(rig.state.Params, Slot::SmsFlag50), Old);

@@ -340,7 +340,13 @@ TEST_P(FactoryReset, AsksThenSendsTheResetCommand) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, FactoryReset,
     ::testing::Values(
-        FactoryResetCase{"PortClosed", false, true, {u"警告，未打开串口！"_s}, {}, {}, false},
+        FactoryResetCase{"PortClosed",
+                         false,
+                         true,
+                         {u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。"_s},
+                         {},
+                         {},
+                         false},
         FactoryResetCase{
             "Cancelled", true, false, {}, {u"是否需要将模块恢复出厂设置！"_s}, {}, false},
         FactoryResetCase{"Confirmed",

@@ -398,7 +398,9 @@ TEST(SetAll, UnansweredItemIsSentFourTimesAbout510MsApartThenTheFailedText) {
     ASSERT_TRUE(failedAt);
     EXPECT_EQ(*failedAt, times.back() + SetAll::Timing.watchdog.count());
     EXPECT_EQ(rig.prompts.Messages(),
-              QStringList({SetFailed + QStringLiteral(u"\n未应答：") + ParamNameOf("000803")}));
+              QStringList({SetFailed + QStringLiteral(u"\n未应答：") + ParamNameOf("000803") +
+                           QStringLiteral(u"\n已写入：安全策略使能 开启、识别开始位置 3、识别长度 "
+                                          u"2、识别内容 4F60、网络模式 UDP、主服务IP 10.0.0.1")}));
     EXPECT_EQ(Ids(log).count(QStringLiteral("000804")), 0) << "nothing after the failed item";
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_FALSE(rig.waitBox->isVisible());
@@ -439,7 +441,7 @@ TEST(SetAll, ValueTooLongForAFrameIsRefusedBeforeAnythingIsSent) {
     rig.setAll.Run();
     EXPECT_TRUE(rig.Run(5000).empty());
     ASSERT_EQ(rig.prompts.Messages().size(), 1);
-    EXPECT_TRUE(rig.prompts.Messages().first().contains(QStringLiteral("000804")));
+    EXPECT_TRUE(rig.prompts.Messages().first().contains(QStringLiteral(u"主域名")));
     EXPECT_FALSE(MainProbe::IsBusy(rig.setAll));
 }
 

@@ -187,6 +187,10 @@ INSTANTIATE_TEST_SUITE_P(
                   u"主端口应在0到65535之间！"},
         CheckCase{"MainAddressNotDotted", Path::PageSet, "Form11", "Text7", "10.0.0",
                   u"主服务IP应为形如192.168.1.1的IP地址！"},
+        CheckCase{"MainAddressPartAbove255", Path::PageSet, "Form11", "Text7", "192.168.1.256",
+                  u"主服务IP应为形如192.168.1.1的IP地址！"},
+        CheckCase{"MainAddressWithLeadingZeros", Path::PageSet, "Form11", "Text7",
+                  "192.168.001.010", u"", "000802", "C0 A8 01 0A"},
         CheckCase{"IdentityNotANumber", Path::PageSet, "Form11", "Text1", "12a",
                   u"身份地址应在0到65535之间！"},
         CheckCase{"GroupNumberEmpty", Path::PageSet, "Form11", "Text3", "",
@@ -304,7 +308,9 @@ TEST(Typing, BoxesAcceptOnlyWhatTheirParameterHolds) {
     EXPECT_TRUE(accepts(Edit(gprs, "Text6"), "65535"));
     EXPECT_TRUE(accepts(Edit(gprs, "Text7"), "192.168."));
     EXPECT_TRUE(accepts(Edit(gprs, "Text7"), "192.168.1.254"));
-    EXPECT_FALSE(accepts(Edit(gprs, "Text7"), "192.168.1.256"));
+    // What was typed stays as typed; the check before a write refuses what is no address.
+    EXPECT_TRUE(accepts(Edit(gprs, "Text7"), "192.168.1.256"));
+    EXPECT_TRUE(accepts(Edit(gprs, "Text7"), "192.168.001.010"));
     EXPECT_FALSE(accepts(Edit(gprs, "Text7"), "1.2.3.4.5"));
     EXPECT_FALSE(accepts(Edit(gprs, "Text7"), "a.b"));
     SettingsPage* sms = rig.Page(QStringLiteral("Form12"));

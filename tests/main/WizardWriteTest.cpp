@@ -260,7 +260,8 @@ TEST_F(WizardWriteTest, UnansweredItemIsSentFourTimesAbout550MsApartThenTheFaile
         EXPECT_EQ(times[i] - times[i - 1], 550);
     ASSERT_TRUE(failedAt);
     EXPECT_EQ(*failedAt, times.back() + 500);
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({Failed}));
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({Failed + QStringLiteral(u"\n已写入：串口地址模式 GPRS格式传输")}));
     EXPECT_EQ(rig.waitBoxHides, 1);
     EXPECT_EQ(Ids(log).count(QStringLiteral("000813")), 0);
     EXPECT_EQ(MainProbe::AutoCount(MainProbe::Job(rig.wizard)), 4);

@@ -103,7 +103,9 @@ TEST_F(PageCycleTest, SilentItemIsSentFourTimesAboutASecondApartThenTheFailedTex
 TEST_F(PageCycleTest, QueryWithThePortClosedSaysSoAtOnce) {
     Box("Check1")->click();
     Button(page, "Command2")->click();
-    EXPECT_EQ(rig.prompts.Messages(), QStringList({QStringLiteral(u"串口未打开！")}));
+    EXPECT_EQ(rig.prompts.Messages(),
+              QStringList({QStringLiteral(
+                  u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。")}));
     EXPECT_FALSE(PageProbe::IsBusy(page));
     EXPECT_TRUE(IsMarked(Box("Check1"))) << "nothing of the page was touched";
     EXPECT_TRUE(rig.Run(6000).empty());
@@ -213,7 +215,9 @@ TEST_F(PageCycleTest, SilentWriteItemEndsWithTheWriteFailedText) {
     EXPECT_EQ(TimesOf(log, "000F0A").size(), 4u);
     EXPECT_EQ(Ids(log).count(QStringLiteral("000F0B")), 0);
     EXPECT_EQ(rig.prompts.Messages(),
-              QStringList({FailedAt(QStringLiteral(u"设置失败！"), "000F0A")}));
+              QStringList({FailedAt(QStringLiteral(u"设置失败！"), "000F0A") +
+                           QStringLiteral(u"\n已写入：话费查询 关闭、回测测试 关闭")}))
+        << "what the module confirmed before the silence is named with its value";
 }
 
 TEST_F(PageCycleTest, SetWithThePortClosedTakesTheValuesAndSaysWhereTheyWent) {
@@ -327,7 +331,7 @@ protected:
     }
 };
 
-TEST_F(PageWindowTest, ActivationReplacesUnsentEditsWithTheStore) {
+TEST_F(PageWindowTest, ActivationKeepsUnsentEditsAndRefreshesTheRest) {
     ReadParamText(rig.state.Params, Slot::BalanceEnquiry, OnText);
     area.setActiveSubWindow(basicWindow);
     EXPECT_TRUE(Box("Check1")->isChecked());
@@ -335,10 +339,13 @@ TEST_F(PageWindowTest, ActivationReplacesUnsentEditsWithTheStore) {
     Box("Check1")->click();
     EXPECT_TRUE(IsMarked(Box("Check1")));
     area.setActiveSubWindow(smsWindow);
+    ReadParamText(rig.state.Params, Slot::LoopbackTest, OnText); // arrived meanwhile
     area.setActiveSubWindow(basicWindow);
 
-    EXPECT_TRUE(Box("Check1")->isChecked());
-    EXPECT_FALSE(IsMarked(Box("Check1")));
+    EXPECT_FALSE(Box("Check1")->isChecked()) << "the user's edit stays";
+    EXPECT_TRUE(IsMarked(Box("Check1")));
+    EXPECT_TRUE(Box("Check2")->isChecked()) << "an unchanged box shows the store";
+    EXPECT_FALSE(IsMarked(Box("Check2")));
 }
 
 TEST_F(PageWindowTest, ClosingHidesThePageAndKeepsItsValues) {

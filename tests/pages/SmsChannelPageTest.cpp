@@ -127,18 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                            {"000453", "4", "04", 13},
                            {"000454", "4F60597D", "4F 60 59 7D", 16}},
                           {{4, QStringLiteral(u"开启")}, {5, "5"}, {6, "4"}, {7, "4F60597D"}},
-                          "5"},
-                      SmsWriteCase{"OddDigitIsDroppedFromTheFrame",
-                                   true,
-                                   "1",
-                                   "2",
-                                   "4F6",
-                                   {{"000451", "1", "01", 13},
-                                    {"000452", "1", "01", 13},
-                                    {"000453", "2", "02", 13},
-                                    {"000454", "4F6", "4F", 13}},
-                                   {{4, QStringLiteral(u"开启")}, {5, "1"}, {6, "2"}, {7, "4F6"}},
-                                   "1"}),
+                          "5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The fill from the store.

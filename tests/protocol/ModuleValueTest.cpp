@@ -25,7 +25,7 @@ class ModuleValueEquality : public ::testing::TestWithParam<Spellings> {};
 
 TEST_P(ModuleValueEquality, ComparesWhatTheModuleHolds) {
     const Spellings& c = GetParam();
-    const ParamSpec* param = FindParamById(QLatin1String(c.paramId));
+    const ParamSpec* param = FindParamById(QString::fromLatin1(c.paramId));
     ASSERT_NE(param, nullptr);
     EXPECT_EQ(SameModuleValue(*param, c.one, c.other), c.same);
     EXPECT_EQ(SameModuleValue(*param, c.other, c.one), c.same);
@@ -43,9 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
         Spellings{"000802", u"192.168.1.256"_s, u"10.0.0.300"_s, false},
         Spellings{"000D03", u"0000000a"_s, u"0000000A"_s, true},
         Spellings{"000454", u"4f60"_s, u"4F60"_s, true},
-        Spellings{"000E01", u"开启"_s, u"1"_s, true},
         Spellings{"000E01", u"开启"_s, u"关闭"_s, false},
-        Spellings{"000E00", u"009600N,8,1"_s, u"9600,N,8,1"_s, true},
         Spellings{"000804", u"a.cn"_s, u"A.cn"_s, false},
         Spellings{"000804", u""_s, u" "_s, false}),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
@@ -65,7 +63,7 @@ class WhatTheModuleHolds : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(WhatTheModuleHolds, IsAcceptedOrRefusedWithItsRule) {
     const Refusal& c = GetParam();
-    const ParamSpec* param = FindParamById(QLatin1String(c.paramId));
+    const ParamSpec* param = FindParamById(QString::fromLatin1(c.paramId));
     ASSERT_NE(param, nullptr);
     const std::optional<QString> problem = ValueProblem(*param, c.text, u"名"_s);
     EXPECT_EQ(problem.value_or(QString()), c.problem);

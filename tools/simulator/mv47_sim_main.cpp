@@ -39,6 +39,7 @@ void Configure(ModuleModel& model, const SimOptions& options) {
     faults.garbage = options.garbage;
     faults.splitGapMs = options.splitGapMs;
     faults.echoCommands = options.echo;
+    faults.silentAfter = options.silentAfter;
     if (options.conflictAddress)
         model.Identity().SetConflictAddress(*options.conflictAddress);
 }

@@ -84,6 +84,9 @@ QByteArray ModuleModel::AnswerCommand(QByteArrayView frame) {
     const ParamKey key = MakeParamKey(group, quint8(frame[10]));
     if (faults_.silentIds.contains(key))
         return {};
+    if (faults_.silentAfter && answeredCommands_ >= *faults_.silentAfter)
+        return {}; // as a module that lost its power
+    ++answeredCommands_;
     const QByteArrayView header = frame.first(HeaderSize);
     switch (frame[HeaderSize]) {
     case ReadCommand:

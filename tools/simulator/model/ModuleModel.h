@@ -76,6 +76,7 @@ private:
     FaultSwitches faults_;
     bool dataMode_ = false;
     int factoryResets_ = 0;
+    int answeredCommands_ = 0;
 };
 
 } // namespace mv47::sim

@@ -25,8 +25,9 @@ struct FaultSwitches {
     QSet<ParamKey> silentIds; // commands for these parameters get no answer
     int answerDelayMs = 0;    // every answer comes this late
     bool garbage = false;     // answers are replaced by bytes of the same length that are no frame
-    std::optional<int> splitGapMs; // answers come in two halves with this gap between them
-    bool echoCommands = false;     // a command is sent back as it came before it is answered
+    std::optional<int> splitGapMs;  // answers come in two halves with this gap between them
+    bool echoCommands = false;      // a command is sent back as it came before it is answered
+    std::optional<int> silentAfter; // after answering this many commands, none is answered
 };
 
 // The reply for `answer` under the switches; `command` is echoed first when echoing is on (pass

@@ -63,8 +63,12 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const QString& envPo
         QStringLiteral("conflict"),
         QStringLiteral("Identity address the server reports in conflict (default 9999)."),
         QStringLiteral("ADDR"));
+    const QCommandLineOption silentAfter(
+        QStringLiteral("silent-after"),
+        QStringLiteral("Answer this many commands, then none (as a module without power)."),
+        QStringLiteral("N"));
     parser.addOptions({help, com, baud, format, portDir, trace, dataMode, silent, delay, garbage,
-                       split, echo, conflict});
+                       split, echo, conflict, silentAfter});
 
     if (!parser.parse(arguments))
         return Fail(parser.errorText());
@@ -106,6 +110,12 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const QString& envPo
         if (!ms)
             return Fail(QStringLiteral("--delay wants milliseconds"));
         options.delayMs = *ms;
+    }
+    if (parser.isSet(silentAfter)) {
+        const auto count = NumberIn(parser.value(silentAfter), 0, 1'000'000);
+        if (!count)
+            return Fail(QStringLiteral("--silent-after wants a number of commands"));
+        options.silentAfter = *count;
     }
     if (parser.isSet(split)) {
         const auto ms = NumberIn(parser.value(split), 0, 600'000);

@@ -20,6 +20,7 @@ struct SimOptions {
     bool garbage = false;
     std::optional<int> splitGapMs;
     bool echo = false;
+    std::optional<int> silentAfter;
     std::optional<quint16> conflictAddress;
 };
 
