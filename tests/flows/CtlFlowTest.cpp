@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -253,6 +254,18 @@ TEST_F(CtlFlow, JsonForTwoPortsIsOneDocumentWithTheFailureAsAField) {
     EXPECT_FALSE(ports[1].toObject()[u"ok"_s].toBool());
     EXPECT_EQ(ports[1].toObject()[u"error"_s].toString(), u"查询失败！未应答：心跳时间"_s);
     EXPECT_TRUE(read.err.contains(u"== COM28"_s)) << "port headers beside the progress";
+}
+
+TEST_F(CtlFlow, APortHeldByAnotherProgramIsNamedWithThatReason) {
+    auto module = Module(30);
+    QSerialPort holder(QFileInfo(ports.Path() + u"/COM30"_s).symLinkTarget());
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite)) << holder.errorString().toStdString();
+
+    const CtlResult detect = Run(QStringList{u"detect"_s, u"--port"_s, u"COM30"_s} + line);
+
+    EXPECT_EQ(detect.exitCode, 1);
+    EXPECT_TRUE(detect.out.contains(u"被其他程序占用"_s)) << detect.out.toStdString();
+    EXPECT_FALSE(detect.out.contains(u"自动识别失败"_s)) << detect.out.toStdString();
 }
 
 TEST_F(CtlFlow, ASilentItemFailsWithItsNameAndExitStatusOne) {
