@@ -487,7 +487,8 @@ TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
     const PortAddress nowhere = UnservedAddress(PortAddress::Kind::Rfc2217);
     const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, nowhere.Name()} + line);
     EXPECT_EQ(read.exitCode, 1);
-    EXPECT_TRUE(read.err.contains(nowhere.Name() + u"：连接被拒绝。"_s)) << read.err.toStdString();
+    // On the port's summary line.
+    EXPECT_TRUE(read.out.contains(nowhere.Name() + u"：连接被拒绝。"_s)) << read.out.toStdString();
 }
 
 } // namespace
