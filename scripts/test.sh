@@ -5,9 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The test toolchain, and what packaging and its checks use.
+# The test toolchain, what packaging and its checks use, and the serial server the network-port
+# tests start on loopback.
 scripts/setup.sh clang libclang-rt-14-dev libgtest-dev \
-    dpkg-dev file desktop-file-utils appstream lintian
+    dpkg-dev file desktop-file-utils appstream lintian ser2net
 
 build=build/test
 cmake -S . -B "$build" -G Ninja \
