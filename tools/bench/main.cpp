@@ -4,6 +4,7 @@
 #include "ConsoleBench.h"
 #include "CtlBench.h"
 #include "JournalBench.h"
+#include "QuietPlatformMessages.h"
 #include "ReadBench.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int main(int argc, char** argv) {
     // The tool keeps its last connection per user: the benchmark's go to a folder of its own.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QuietPlatformMessages();
     QApplication app(argc, argv);
     BenchPortFolder ports;
     const QStringList sections = app.arguments().mid(1);
