@@ -1,5 +1,7 @@
 #include "link/ItemJob.h"
 
+#include "core/SharedState.h"
+#include "core/TaskCode.h"
 #include "protocol/ParamTable.h"
 
 #include <limits>
@@ -81,6 +83,9 @@ void ItemJob::OnWatchdog() {
         return;
     }
     sender_->Disarm();
+    // The module never confirmed the value in flight: the model reports that write unconfirmed
+    // while the job still serves the link, so its listeners know which job it belonged to.
+    FinishWriteOf(index_, false);
     Finish();
     Q_EMIT Failed(IdAt(index_));
 }
@@ -92,9 +97,17 @@ void ItemJob::OnItemAnswered() {
     if (index_ < std::numeric_limits<qint16>::max())
         ++index_;
     sender_->Arm();
+    FinishWriteOf(index_ - 1, true);
     if (const ParamSpec* param = FindParamById(IdAt(index_ - 1)))
         Q_EMIT ItemConfirmed(param->slot);
     Q_EMIT Progress(index_, ItemCount());
+}
+
+void ItemJob::FinishWriteOf(int index, bool confirmed) {
+    if (TaskCode::AsksForValues(Task()))
+        return; // a read list writes nothing
+    if (const ParamSpec* param = FindParamById(IdAt(index)))
+        services_.state.Params.FinishWrite(param->slot, confirmed);
 }
 
 } // namespace mv47

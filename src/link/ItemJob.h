@@ -68,6 +68,9 @@ private:
     void OnSender();
     void OnWatchdog();
     int ItemCount() const { return int(items_.size()); }
+    // Item `index` of a write job was confirmed by the module, or given up on: the parameter
+    // model reports the write (a read job reports nothing).
+    void FinishWriteOf(int index, bool confirmed);
     void Disarm();
 
     ToolServices services_;

@@ -22,7 +22,6 @@ namespace {
 const QString NotAnswered = QStringLiteral(u"模块未应答");
 
 constexpr quint8 ReadAnswerCode = 3;
-constexpr quint8 WriteAnswerCode = 4;
 
 // What a list job under this task does to the module; none for a query.
 std::optional<RunKind> KindOfTask(qint16 task) {
@@ -119,14 +118,6 @@ void ModuleJournal::End() {
                              ParamText(model, Slot::IdentityAddress));
     }
     const RunOutcome outcome = OutcomeOfEnded();
-    if (outcome == RunOutcome::Failed && kind_ != RunKind::StartupRead) {
-        // The list job gave up on the item in flight: the model reports that write unconfirmed.
-        if (const auto* item = dynamic_cast<const ItemJob*>(job_)) {
-            const int slot = item->Items().value(item->Index()).slot;
-            if (slot != WriteItem::NoSlot)
-                services_.state.Params.FinishWrite(slot, false);
-        }
-    }
     recorder_.EndRun(
         run_, {QDateTime(), outcome, outcome == RunOutcome::Failed ? NotAnswered : QString()});
     job_ = nullptr;
@@ -134,23 +125,18 @@ void ModuleJournal::End() {
 }
 
 void ModuleJournal::OnAnswer(const QByteArray& frame) {
-    if (!job_ || kind_ == RunKind::FactoryReset || kind_ == RunKind::IdentityChange)
+    // Writes are recorded from the model's written signal; here only the values a start-up read
+    // takes in.
+    if (!job_ || kind_ != RunKind::StartupRead)
         return;
-    if (kind_ == RunKind::StartupRead) {
-        if (const ParamSpec* param = ParamOfAnswer(frame, ReadAnswerCode)) {
-            JournalRow row;
-            row.paramId = param->id.toString();
-            row.paramName = ParamNameOf(row.paramId);
-            row.after = ParamText(services_.state.Params, param->slot);
-            row.outcome = RowOutcome::Read;
-            recorder_.Record(run_, row);
-        }
-        return;
+    if (const ParamSpec* param = ParamOfAnswer(frame, ReadAnswerCode)) {
+        JournalRow row;
+        row.paramId = param->id.toString();
+        row.paramName = ParamNameOf(row.paramId);
+        row.after = ParamText(services_.state.Params, param->slot);
+        row.outcome = RowOutcome::Read;
+        recorder_.Record(run_, row);
     }
-    // The module's answer confirms the write of its parameter; the model then reports the write
-    // with the value before it.
-    if (const ParamSpec* param = ParamOfAnswer(frame, WriteAnswerCode))
-        services_.state.Params.FinishWrite(param->slot, true);
 }
 
 void ModuleJournal::OnWritten(int slot, const ParamValue& before, const ParamValue& after,

@@ -1,3 +1,4 @@
+#include "core/ParameterModel.h"
 #include "core/StoreSlots.h"
 #include "link/IdentityDialogue.h"
 #include "link/ItemJob.h"
@@ -176,6 +177,43 @@ TEST(ListJobSignals, EachAnsweredItemIsConfirmedByItsSlotThenDone) {
     EXPECT_EQ(steps, QStringList({"1/2", "2/2"}));
     EXPECT_EQ(heard.names, QStringList({"Started", "ItemConfirmed", "Progress", "ItemConfirmed",
                                         "Progress", "Done"}));
+}
+
+// A write list tells the parameter model which of its values the module confirmed, and which one
+// it gave up on, so that every program holding a model hears of its writes, windows or none.
+TEST(ListJobSignals, AWriteListTellsTheModelWhatTheModuleConfirmed) {
+    ServicesRig rig;
+    rig.state.LinkTask = TaskCode::Connected;
+    ASSERT_TRUE(rig.OpenPort());
+    ParameterModel& model = rig.state.Params;
+    model.TakeRead(Slot::SerialSetting, quint32(1));
+    model.TakeWrite(Slot::SerialSetting, quint32(2));
+    model.TakeRead(Slot::PassiveMode, quint32(0));
+    model.TakeWrite(Slot::PassiveMode, quint32(1));
+    rig.module.SetSilent(u"000E01");
+    QStringList written;
+    QObject::connect(&model, &ParameterModel::written,
+                     [&](int slot, const ParamValue& before, const ParamValue& after, bool ok) {
+                         written << QStringLiteral("%1 %2->%3 %4")
+                                        .arg(slot)
+                                        .arg(std::get<quint32>(before))
+                                        .arg(std::get<quint32>(after))
+                                        .arg(ok ? "confirmed" : "unconfirmed");
+                     });
+    const QStringList ids{QStringLiteral("000E00"), QStringLiteral("000E01")};
+    ItemJob job(rig.services, TaskCode::SerialChannelWrite, JobTiming::PageCycle,
+                [&rig, &ids](int index) {
+                    rig.link.SendFrame(MakeReadCommand(ids.value(index)));
+                    return true;
+                });
+    job.SetItems({{ids[0], QStringLiteral("2"), Slot::SerialSetting, {}},
+                  {ids[1], QStringLiteral("1"), Slot::PassiveMode, {}}});
+
+    job.Start();
+    rig.clock.Advance(60'000);
+
+    EXPECT_EQ(written, QStringList({QStringLiteral("%1 1->2 confirmed").arg(Slot::SerialSetting),
+                                    QStringLiteral("%1 0->1 unconfirmed").arg(Slot::PassiveMode)}));
 }
 
 } // namespace
