@@ -32,6 +32,16 @@ QList<JournalRun> Journalled(ToolRig& rig) {
     return JournalReader(JournalFilePath()).Read({}).runs;
 }
 
+// On the address-mode page: GPRS透明固定 with target address 1000, then 设置.
+void WriteAddressModePage(ToolRig& rig) {
+    Trigger(rig.window, u"sSerial"_s);
+    QWidget* page = rig.Child<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
+    Type(*page, u"Text4"_s, u"1000"_s);
+    Click(*page, u"Command3"_s);
+}
+
 QStringList RowsOf(const JournalRun& run) {
     QStringList rows;
     for (const JournalRow& row : run.rows)
@@ -42,12 +52,7 @@ QStringList RowsOf(const JournalRun& run) {
 TEST(JournalFlow, TheStartUpReadAndAPageWriteAreRunsWithBeforeAndAfter) {
     ToolRig rig;
     rig.ConnectAndReadEverything();
-    Trigger(rig.window, u"sSerial"_s);
-    QWidget* page = rig.Child<QWidget>(u"Form8"_s);
-    ASSERT_NE(page, nullptr);
-    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
-    Type(*page, u"Text4"_s, u"1000"_s);
-    Click(*page, u"Command3"_s);
+    ASSERT_NO_FATAL_FAILURE(WriteAddressModePage(rig));
     rig.clock.Advance(3000);
     ASSERT_EQ(rig.prompts.Messages(), QStringList{u"参数设置完成！"_s});
 
@@ -148,12 +153,7 @@ TEST(JournalFlow, AWriteTheModuleNeverAnswersEndsTheRunAsFailed) {
     ToolRig rig;
     rig.ConnectAndReadEverything();
     rig.module.SetSilent(u"000F03");
-    Trigger(rig.window, u"sSerial"_s);
-    QWidget* page = rig.Child<QWidget>(u"Form8"_s);
-    ASSERT_NE(page, nullptr);
-    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
-    Type(*page, u"Text4"_s, u"1000"_s);
-    Click(*page, u"Command3"_s);
+    ASSERT_NO_FATAL_FAILURE(WriteAddressModePage(rig));
     rig.clock.Advance(20000);
 
     const QList<JournalRun> runs = Journalled(rig);
