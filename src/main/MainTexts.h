@@ -103,11 +103,6 @@ inline const QString MainDomainCaption = QStringLiteral(u"主域名：");
 inline const QString BackupIpCaption = QStringLiteral(u"从IP地址：");
 inline const QString BackupPortCaption = QStringLiteral(u"从  端  口：");
 inline const QString BackupDomainCaption = QStringLiteral(u"从域名：");
-inline const QString PassiveModeText = QStringLiteral(u"被动模式");
-inline const QString ActiveModeText = QStringLiteral(u"主动模式");
-// Server type: as the overview names the public servers (the own server shows as stored).
-inline const QString PublicServer1Text = QStringLiteral(u"公共服务器1");
-inline const QString PublicServer2Text = QStringLiteral(u"公共服务器2");
 
 // The kinds of entry the file dialogs list, which Qt's own Chinese catalogue lacks.
 inline const QString DriveKind = QStringLiteral(u"驱动器");

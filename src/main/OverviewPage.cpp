@@ -7,7 +7,6 @@
 #include "pages/ValueForms.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamText.h"
-#include "protocol/SerialSettingText.h"
 #include "protocol/ServerType.h"
 
 #include <QGridLayout>
@@ -53,6 +52,14 @@ void ShowWholeValues(QLineEdit* box) {
     });
 }
 
+OverviewPage::FormMaker PartOf(ValuePart part) {
+    return [part](QLineEdit* box) { return ValuePartForm(box, part); };
+}
+
+OverviewPage::FormMaker WordsOf(const QList<ShownWord>& words) {
+    return [words](QLineEdit* box) { return ShownWordForm(box, words); };
+}
+
 } // namespace
 
 OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
@@ -86,7 +93,7 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
 }
 
 void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
-                          int slot) {
+                          int slot, const FormMaker& makeForm) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(++labelCount_));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -103,7 +110,7 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
     grid->addWidget(edit, row, column + 1);
     rows_[box] = {label, edit};
     if (slot != NoSlot) {
-        bound_.push_back({slot, ShownTextForm(edit), caption});
+        bound_.push_back({slot, makeForm ? makeForm(edit) : ShownTextForm(edit), caption});
         boundBoxes_.push_back(box);
     }
 }
@@ -141,20 +148,25 @@ void OverviewPage::AddRowName(QGridLayout* grid, int row, const QString& name) {
 
 void OverviewPage::BuildChannelFrame(QGridLayout* grid) {
     AddRowName(grid, 0, MainTexts::SerialChannel);
-    AddRow(grid, 0, 1, 15, MainTexts::BaudRateCaption);
-    AddRow(grid, 0, 3, 16, MainTexts::FrameFormatCaption);
-    AddRow(grid, 0, 5, 17, MainTexts::PassiveActiveCaption);
+    AddRow(grid, 0, 1, 15, MainTexts::BaudRateCaption, Slot::SerialSetting,
+           PartOf(ValuePart::BaudRate));
+    AddRow(grid, 0, 3, 16, MainTexts::FrameFormatCaption, Slot::SerialSetting,
+           PartOf(ValuePart::FrameFormat));
+    AddRow(grid, 0, 5, 17, MainTexts::PassiveActiveCaption, Slot::PassiveMode,
+           WordsOf(PassiveModeWords()));
     AddRow(grid, 0, 7, 18, MainTexts::PassiveAddressCaption, Slot::PassiveAddress);
 
     AddRowName(grid, 1, MainTexts::SmsChannel);
     AddRow(grid, 1, 1, 19, MainTexts::SmsSecurityCaption, Slot::SmsSecurity);
     AddRow(grid, 1, 3, 20, MainTexts::SmsIdStartCaption, Slot::SmsIdStart);
     AddRow(grid, 1, 5, 21, MainTexts::SmsIdLengthCaption, Slot::SmsIdLength);
-    AddRow(grid, 1, 7, 22, MainTexts::SmsIdContentCaption);
+    AddRow(grid, 1, 7, 22, MainTexts::SmsIdContentCaption, Slot::SmsIdContent,
+           PartOf(ValuePart::SentContent));
 
     AddRowName(grid, 2, MainTexts::GprsChannel);
     AddRow(grid, 2, 1, 23, MainTexts::IdentityAddressCaption, Slot::IdentityAddress);
-    AddRow(grid, 2, 3, 24, MainTexts::ServerTypeCaption);
+    AddRow(grid, 2, 3, 24, MainTexts::ServerTypeCaption, Slot::ServerType,
+           WordsOf(ServerTypeWords()));
     AddRow(grid, 2, 5, 25, MainTexts::ChannelModeCaption, Slot::ChannelMode);
     AddRow(grid, 2, 7, 26, MainTexts::MainIpCaption, Slot::MainServerIp);
     AddRow(grid, 3, 1, 27, MainTexts::MainPortCaption, Slot::MainServerPort);
@@ -176,9 +188,9 @@ void OverviewPage::Show(int box) {
 void OverviewPage::UpdataChange() {
     toShow_.reset();
     ShowModeRows();
-    FillSerialRow();
-    FillSmsRow();
-    FillGprsRow();
+    ShowSerialRows();
+    ShowSmsRows();
+    ShowGprsRows();
     FillBoundRows();
     // Shown and hidden once, at the end: a row that stays is not hidden and shown again, which
     // would lay the page out anew for each (the start-up read refreshes it after every answer).
@@ -216,61 +228,29 @@ void OverviewPage::ShowModeRows() {
     }
 }
 
-void OverviewPage::FillSerialRow() {
-    const SerialSettingParts setting =
-        SplitSerialSetting(ParamText(services_.state.Params, Slot::SerialSetting));
-    if (!setting.baud.isEmpty())
-        rows_[15].box->setText(setting.baud);
-    rows_[16].box->setText(setting.format);
-
-    const std::optional<quint32> passive = services_.state.Params.Number(Slot::PassiveMode);
-    if (passive && *passive != 0) {
-        rows_[17].box->setText(MainTexts::PassiveModeText);
+void OverviewPage::ShowSerialRows() {
+    if (services_.state.Params.Number(Slot::PassiveMode).value_or(0) != 0)
         Show(18);
-    } else if (passive) {
-        rows_[17].box->setText(MainTexts::ActiveModeText);
-    }
 }
 
-void OverviewPage::FillSmsRow() {
+void OverviewPage::ShowSmsRows() {
     if (services_.state.Params.Number(Slot::SmsSecurity).value_or(0) == 0)
         return;
     Show(20);
     Show(21);
     Show(22);
-    if (const std::optional<quint32> length = services_.state.Params.Number(Slot::SmsIdLength))
-        rows_[22].box->setText(
-            ParamText(services_.state.Params, Slot::SmsIdContent).left(2 * qsizetype(*length)));
 }
 
-void OverviewPage::FillGprsRow() {
-    // A value that names no server type leaves the box, and the rows it calls for, as they were.
+void OverviewPage::ShowGprsRows() {
+    // A value that names no server type leaves the rows it calls for as they were.
     if (const std::optional<quint32> value = services_.state.Params.Number(Slot::ServerType)) {
         if (const std::optional<ServerType> serverType = ServerTypeOfValue(*value))
             shownServerType_ = *serverType;
     }
-    if (!shownServerType_)
-        return;
-    switch (*shownServerType_) {
-    case ServerType::OwnServer:
-        rows_[24].box->setText(ServerTypeText(ServerType::OwnServer));
-        break;
-    case ServerType::PublicServer2:
-        rows_[24].box->setText(MainTexts::PublicServer2Text);
-        break;
-    case ServerType::PublicServer1:
-        rows_[24].box->setText(MainTexts::PublicServer1Text);
-        break;
-    }
     if (shownServerType_ != ServerType::OwnServer)
         return;
-    Show(25);
-    Show(26);
-    Show(27);
-    Show(28);
-    Show(29);
-    Show(30);
-    Show(31);
+    for (int box : {25, 26, 27, 28, 29, 30, 31})
+        Show(box);
 }
 
 } // namespace mv47

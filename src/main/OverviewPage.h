@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <array>
 #include <bitset>
+#include <functional>
+#include <memory>
 #include <optional>
 
 class QGridLayout;
@@ -22,6 +24,9 @@ namespace mv47 {
 class OverviewPage : public QWidget {
     Q_OBJECT
 public:
+    // How a box shows its parameter: a form on the box.
+    using FormMaker = std::function<std::unique_ptr<ValueForm>(QLineEdit*)>;
+
     explicit OverviewPage(ToolServices& services, QWidget* parent = nullptr);
 
     // Fills every box from the store; each step on its own, so a malformed slot only leaves its
@@ -39,24 +44,24 @@ private:
     void BuildVersionFrame(QGridLayout* grid);
     void BuildApplicationFrame(QGridLayout* grid);
     void BuildChannelFrame(QGridLayout* grid);
-    // A box with its caption; a box that shows a parameter's text as it is names its slot and
-    // becomes a binding row.
+    // A box with its caption; a box that shows a parameter names its slot and becomes a binding
+    // row, showing the parameter's text as it is unless a form says otherwise.
     void AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
-                int slot = NoSlot);
+                int slot = NoSlot, const FormMaker& makeForm = nullptr);
     void AddRowName(QGridLayout* grid, int row, const QString& name);
 
     void SetShown(int box, bool shown);
     void Show(int box);
 
     void ShowModeRows();
+    void ShowSerialRows();
+    void ShowSmsRows();
+    void ShowGprsRows();
     void FillBoundRows();
-    void FillSerialRow();
-    void FillSmsRow();
-    void FillGprsRow();
 
     ToolServices& services_;
     std::array<Row, BoxCount> rows_{};
-    Bindings bound_;               // the boxes that show their parameter's text as it is ...
+    Bindings bound_;               // the boxes that show a parameter ...
     std::vector<int> boundBoxes_;  // ... and their numbers
     std::bitset<BoxCount> toShow_; // the rows UpdataChange shows
     int labelCount_ = 0;

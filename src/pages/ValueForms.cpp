@@ -220,14 +220,80 @@ public:
     }
 };
 
+class PartBox : public Box {
+public:
+    PartBox(QLineEdit* box, ValuePart part) : Box(box), part_(part) {}
+    void Fill(const TextTable& store, int slot) override {
+        if (const std::optional<QString> shown = Part(store[size_t(slot)], store))
+            box_->setText(*shown);
+    }
+    std::optional<QString> Take(const TextTable& store) override {
+        const SerialSettingParts setting = SplitSerialSetting(store[Slot::SerialSetting]);
+        switch (part_) {
+        case ValuePart::BaudRate:
+            return SerialSettingStoreText(box_->text(), setting.format);
+        case ValuePart::FrameFormat:
+            return SerialSettingStoreText(setting.baud, box_->text());
+        case ValuePart::SentContent:
+            break;
+        }
+        return box_->text();
+    }
+
+private:
+    std::optional<QString> Part(const QString& text, const TextTable& store) const {
+        switch (part_) {
+        case ValuePart::BaudRate: {
+            const QString baud = SplitSerialSetting(text).baud;
+            return baud.isEmpty() ? std::nullopt : std::optional<QString>(baud);
+        }
+        case ValuePart::FrameFormat:
+            return SplitSerialSetting(text).format;
+        case ValuePart::SentContent:
+            if (!IdentificationLength(store[Slot::SmsIdLength]))
+                return std::nullopt;
+            return IdentificationContent(text, store[Slot::SmsIdLength]);
+        }
+        return std::nullopt;
+    }
+
+    ValuePart part_;
+};
+
+class WordBox : public Box {
+public:
+    WordBox(QLineEdit* box, QList<ShownWord> words) : Box(box), words_(std::move(words)) {}
+    void Fill(const TextTable& store, int slot) override {
+        for (const ShownWord& word : words_) {
+            if (word.storeText == store[size_t(slot)])
+                box_->setText(word.word);
+        }
+    }
+    std::optional<QString> Take(const TextTable&) override {
+        for (const ShownWord& word : words_) {
+            if (word.word == box_->text())
+                return word.storeText;
+        }
+        return std::nullopt; // no word shown: the slot keeps its text
+    }
+
+private:
+    QList<ShownWord> words_;
+};
+
 } // namespace
 
-QString IdentificationContent(const QString& content, const QString& lengthText) {
+std::optional<int> IdentificationLength(const QString& lengthText) {
     bool ok = false;
     const int length = lengthText.trimmed().toInt(&ok);
     if (!ok || length < 0)
-        return content;
-    return content.left(2 * length);
+        return std::nullopt;
+    return length;
+}
+
+QString IdentificationContent(const QString& content, const QString& lengthText) {
+    const std::optional<int> length = IdentificationLength(lengthText);
+    return length ? content.left(2 * *length) : content;
 }
 
 void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) {
@@ -255,6 +321,25 @@ std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot, std::optional<Value
 
 std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box) {
     return std::make_unique<Box>(box);
+}
+
+std::unique_ptr<ValueForm> ValuePartForm(QLineEdit* box, ValuePart part) {
+    return std::make_unique<PartBox>(box, part);
+}
+
+std::unique_ptr<ValueForm> ShownWordForm(QLineEdit* box, QList<ShownWord> words) {
+    return std::make_unique<WordBox>(box, std::move(words));
+}
+
+QList<ShownWord> PassiveModeWords() {
+    return {{OnText, PageTexts::SerialChannel::PassiveMode},
+            {OffText, PageTexts::SerialChannel::ActiveMode}};
+}
+
+QList<ShownWord> ServerTypeWords() {
+    return {{ServerTypeText(ServerType::OwnServer), ServerTypeText(ServerType::OwnServer)},
+            {ServerTypeText(ServerType::PublicServer1), PageTexts::GprsChannel::PublicServer1},
+            {ServerTypeText(ServerType::PublicServer2), PageTexts::GprsChannel::PublicServer2}};
 }
 
 std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes) {

@@ -29,6 +29,33 @@ std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot,
 // A read-only box showing the store text as it is (typing is not constrained).
 std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box);
 
+// The part of a value a read-only box shows.
+enum class ValuePart {
+    BaudRate,    // of a serial setting: the rate without leading zeros ("9600")
+    FrameFormat, // of a serial setting: the frame format ("N,8,1")
+    SentContent, // of the SMS identification content: the digits its length keeps
+};
+
+// A read-only box showing one part of its slot's store text; a text without that part (or a
+// content whose length is no number) leaves the box as it was. Taking it back puts the box's
+// part into the store text the rest comes from.
+std::unique_ptr<ValueForm> ValuePartForm(QLineEdit* box, ValuePart part);
+
+// A store text and the word a read-only box shows for it.
+struct ShownWord {
+    QString storeText;
+    QString word;
+};
+
+// A read-only box showing the word of its slot's store text; a text without a word leaves the
+// box as it was.
+std::unique_ptr<ValueForm> ShownWordForm(QLineEdit* box, QList<ShownWord> words);
+
+// The passive-mode switch as the words of the serial channel's modes: "被动模式", "主动模式".
+QList<ShownWord> PassiveModeWords();
+// The server types as the GPRS channel page names them ("公共服务器1" for the maker's first).
+QList<ShownWord> ServerTypeWords();
+
 // A pick-list of store texts. With `writeCodes` the page writes the decimal code of the picked
 // text (the table of the parameter); without it the text itself.
 std::unique_ptr<ValueForm> ListForm(QComboBox* list, const CodeTable* writeCodes = nullptr);
@@ -53,6 +80,10 @@ std::unique_ptr<ValueForm> GroupNumberForm(QLineEdit* box, UserPrompts& prompts)
 
 // The SMS identification content: hex digits, of which the first 2 × length are kept.
 std::unique_ptr<ValueForm> IdentificationContentForm(QLineEdit* box);
+
+// The number of bytes an identification length text gives; nullopt for no number (or a negative
+// one).
+std::optional<int> IdentificationLength(const QString& lengthText);
 
 // The identification content that goes with a length: its first 2 × n hex digits, n the number
 // in `lengthText`. A length that is no number (or negative) leaves the content as it is.

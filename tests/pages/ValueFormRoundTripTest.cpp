@@ -102,6 +102,27 @@ TEST_F(ValueFormRoundTrip, EverySerialSetting) {
     ExpectRoundTrip(*form, Slot::SerialSetting, settings);
 }
 
+// The overview's baud-rate and format boxes each show a part of the setting; taking one back puts
+// it into the rest of the setting.
+TEST_F(ValueFormRoundTrip, EverySerialSettingInParts) {
+    QStringList settings;
+    for (const CodeEntry& baud : BaudRateCodes().Entries()) {
+        for (const CodeEntry& format : FrameFormatCodes().Entries())
+            settings << baud.text.toString() + format.text.toString();
+    }
+    for (const ValuePart part : {ValuePart::BaudRate, ValuePart::FrameFormat})
+        ExpectRoundTrip(*ValuePartForm(new QLineEdit(&frame), part), Slot::SerialSetting, settings);
+}
+
+TEST_F(ValueFormRoundTrip, ShownWords) {
+    ExpectRoundTrip(*ShownWordForm(new QLineEdit(&frame), PassiveModeWords()), Slot::PassiveMode,
+                    TextsOf(OnOffCodes()));
+    ExpectRoundTrip(*ShownWordForm(new QLineEdit(&frame), ServerTypeWords()), Slot::ServerType,
+                    {ServerTypeText(ServerType::OwnServer),
+                     ServerTypeText(ServerType::PublicServer1),
+                     ServerTypeText(ServerType::PublicServer2)});
+}
+
 TEST_F(ValueFormRoundTrip, EveryServerType) {
     const std::unique_ptr<ValueForm> form = ServerTypeForm(
         new QRadioButton(&frame), new QRadioButton(&frame), new QRadioButton(&frame));
@@ -121,12 +142,16 @@ TEST_F(ValueFormRoundTrip, GroupNumbersAcrossTheirRange) {
 
 // The content holds as many bytes as the identification length says, up to four.
 TEST_F(ValueFormRoundTrip, IdentificationContentOfEachLength) {
-    const std::unique_ptr<ValueForm> form = IdentificationContentForm(new QLineEdit(&frame));
+    const std::unique_ptr<ValueForm> forms[] = {
+        IdentificationContentForm(new QLineEdit(&frame)),
+        ValuePartForm(new QLineEdit(&frame), ValuePart::SentContent)};
     const QString digits = u"0A1B2C3D"_s;
-    for (int length = 0; length <= 4; ++length) {
-        TextTable store;
-        store[Slot::SmsIdLength] = QString::number(length);
-        ExpectRoundTrip(*form, Slot::SmsIdContent, {digits.left(2 * length)}, store);
+    for (const std::unique_ptr<ValueForm>& form : forms) {
+        for (int length = 0; length <= 4; ++length) {
+            TextTable store;
+            store[Slot::SmsIdLength] = QString::number(length);
+            ExpectRoundTrip(*form, Slot::SmsIdContent, {digits.left(2 * length)}, store);
+        }
     }
 }
 
