@@ -5,10 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The test toolchain, what packaging and its checks use, and the serial server the network-port
-# tests start on loopback.
+# The test toolchain, what packaging and its checks use, the serial server the network-port
+# tests start on loopback, and the virtual X display and window manager the display tests start.
 scripts/setup.sh clang libclang-rt-14-dev libgtest-dev \
-    dpkg-dev file desktop-file-utils appstream lintian ser2net
+    dpkg-dev file desktop-file-utils appstream lintian ser2net xvfb openbox
 
 build=build/test
 cmake -S . -B "$build" -G Ninja \

@@ -41,8 +41,10 @@ QWidget* ChildWindows::Get(const QString& name) {
     // The frame is deleted on close; a kept window never gets that far (see eventFilter).
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->installEventFilter(this);
+    // The scroller shows with its frame. Shown here, it would make the frame show itself and,
+    // under a window system that activates windows, take the front and the maximised state
+    // from the window the user is looking at.
     widget->show();
-    scroller->show();
     frame->hide();
     frames_.insert(name, frame);
     return widget;

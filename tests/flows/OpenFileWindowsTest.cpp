@@ -16,7 +16,7 @@ class OpenFileWindows : public testing::TestWithParam<const char*> {};
 TEST_P(OpenFileWindows, TheFrontWindowStaysMaximized) {
     QTemporaryDir folder;
     const QString path = folder.filePath(u"SN0001.MV47"_s);
-    ASSERT_TRUE(WriteParamFile(path, {{1, u"MV4700"_s}, {39, u"1000"_s}}));
+    ASSERT_TRUE(WriteParamFile(path, {{1, u"MV4700"_s}, {38, u"GPRS透明回传"_s}, {39, u"1000"_s}}));
     ToolRig rig;
     rig.window.show();
     rig.prompts.fileAnswers.push_back(path);
@@ -42,7 +42,8 @@ TEST_P(OpenFileWindows, TheFrontWindowStaysMaximized) {
     for (const QString& form : {u"Form5"_s, u"Form6"_s, u"Form7"_s}) {
         QWidget* window = rig.Child<QWidget>(form);
         ASSERT_NE(window, nullptr) << form.toStdString();
-        EXPECT_EQ(area->activeSubWindow(), rig.window.Children().SubWindowOf(form));
+        EXPECT_EQ(area->activeSubWindow(), rig.window.Children().SubWindowOf(form))
+            << form.toStdString();
         EXPECT_TRUE(area->activeSubWindow()->isMaximized()) << form.toStdString();
         if (form != u"Form7"_s)
             Click(*window, u"Command1"_s);
