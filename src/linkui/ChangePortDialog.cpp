@@ -2,6 +2,7 @@
 
 #include "link/ConnectTexts.h"
 #include "link/PortDiagnosis.h"
+#include "link/RecentNetworkPorts.h"
 
 #include <QPushButton>
 
@@ -41,6 +42,7 @@ void ChangePortDialog::OnAttemptTimer() {
         return;
     }
     services_.session.Serve(TaskCode::Connected);
+    RememberNetworkPort(candidate.address);
     panels_.SetPanelText(StatusPanelLink,
                          ConnectedPanelText(candidate.address, candidate.settings));
     hide();

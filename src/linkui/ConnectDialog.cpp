@@ -2,6 +2,7 @@
 
 #include "link/ConnectTexts.h"
 #include "link/LastKnownLink.h"
+#include "link/RecentNetworkPorts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -96,6 +97,7 @@ void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {
     setWindowTitle(ConnectTexts::ConnectedCaption);
     ShowSearching(false);
     SaveLastKnownLink(KnownLinkOf(candidate.address.Name(), candidate.settings));
+    RememberNetworkPort(candidate.address);
     panels_.SetPanelText(StatusPanelLink,
                          ConnectedPanelText(candidate.address, candidate.settings));
     hide();

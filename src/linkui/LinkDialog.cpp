@@ -1,6 +1,9 @@
 #include "linkui/LinkDialog.h"
 
 #include "link/ConnectTexts.h"
+#include "link/RecentNetworkPorts.h"
+#include "linkui/NetworkPortDialog.h"
+#include "linkui/NetworkPortTexts.h"
 #include "platform/PortDescription.h"
 
 #include <QComboBox>
@@ -9,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace mv47 {
@@ -74,11 +78,20 @@ LinkDialog::LinkDialog(ToolServices& services, StatusPanels& panels, const PortL
                           ConnectTexts::BaudLabel);
     formatCombo_ = AddCombo(grid, 2, QStringLiteral("Combo3"), QStringLiteral("Label3"),
                             ConnectTexts::FormatLabel);
+    serverSettingsNote_ = new QLabel(NetworkPortTexts::ServerSettingsNote);
+    serverSettingsNote_->setObjectName(QStringLiteral("ServerSettingsNote"));
+    serverSettingsNote_->setWordWrap(true);
+    serverSettingsNote_->hide();
     buttonRow_ = new QHBoxLayout;
     layout_ = new QVBoxLayout(this);
     layout_->addLayout(grid);
+    layout_->addWidget(serverSettingsNote_);
     layout_->addLayout(buttonRow_);
+    networkPorts_ = LoadRecentNetworkPorts();
     LoadLists(autoDetect);
+    connect(portCombo_, &QComboBox::activated, this, &LinkDialog::OnPortActivated);
+    connect(portCombo_, &QComboBox::currentIndexChanged, this, &LinkDialog::OnPortChosen);
+    OnPortChosen();
 }
 
 LinkDialog::~LinkDialog() = default;
@@ -108,14 +121,54 @@ void LinkDialog::LoadLists(AutoDetectEntries autoDetect) {
 }
 
 void LinkDialog::FillPortCombo(const QString& selected) {
-    const QStringList entries =
-        autoDetectOffered_ ? lists_.PortList : lists_.PortList.mid(0, lists_.PortList.size() - 1);
+    const qsizetype localCount = lists_.PortList.size() - 1;
+    QStringList entries = lists_.PortList.mid(0, localCount);
+    for (const PortAddress& address : std::as_const(networkPorts_))
+        entries << address.Name();
+    entries << NetworkPortTexts::ListEntry;
+    if (autoDetectOffered_)
+        entries << ConnectTexts::AutoDetect;
     const int keep = entries.indexOf(selected);
     FillCombo(portCombo_, entries, keep >= 0 ? keep : DefaultPortIndex);
-    for (int i = 0; i < portCombo_->count(); ++i) {
+    for (int i = 0; i < localCount; ++i) {
         if (!lists_.PortPaths.value(i).isEmpty())
             portCombo_->setItemData(i, PortToolTip(lists_.PortPaths.value(i)), Qt::ToolTipRole);
     }
+    OnPortChosen();
+}
+
+void LinkDialog::OnPortChosen() {
+    const QString text = portCombo_->currentText();
+    if (text != NetworkPortTexts::ListEntry)
+        portBefore_ = text;
+    const auto network = PortAddress::ParseNetwork(text);
+    serverSettingsNote_->setVisible(network && network->GetKind() == PortAddress::Kind::Tcp);
+}
+
+void LinkDialog::OnPortActivated(int index) {
+    if (portCombo_->itemText(index) == NetworkPortTexts::ListEntry)
+        AskForNetworkPort();
+}
+
+void LinkDialog::AskForNetworkPort() {
+    auto* dialog = new NetworkPortDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (const auto before = PortAddress::ParseNetwork(portBefore_))
+        dialog->SetAddress(*before);
+    connect(dialog, &QDialog::finished, this, [this, dialog](int result) {
+        const auto address = dialog->Address();
+        if (result == QDialog::Accepted && address)
+            AddNetworkPort(*address);
+        else
+            portCombo_->setCurrentIndex(std::max(0, portCombo_->findText(portBefore_)));
+    });
+    dialog->open();
+}
+
+void LinkDialog::AddNetworkPort(const PortAddress& address) {
+    networkPorts_.removeAll(address);
+    networkPorts_.prepend(address);
+    FillPortCombo(address.Name());
 }
 
 void LinkDialog::RefreshPorts() {
@@ -136,6 +189,11 @@ void LinkDialog::RefreshPorts() {
 }
 
 void LinkDialog::Preselect(const QString& port, const QString& baud, const QString& format) {
+    if (const auto network = PortAddress::ParseNetwork(port);
+        network && !networkPorts_.contains(*network)) {
+        networkPorts_.append(*network);
+        FillPortCombo(portCombo_->currentText());
+    }
     for (const auto& [combo, text] : {std::pair{portCombo_, port}, std::pair{baudCombo_, baud},
                                       std::pair{formatCombo_, format}}) {
         const int index = combo->findText(text);
@@ -162,7 +220,8 @@ void LinkDialog::hideEvent(QHideEvent* event) {
 
 bool LinkDialog::ChosenCandidates(QList<LinkCandidate>& candidates) {
     if (portCombo_->currentIndex() < 0 || baudCombo_->currentIndex() < 0 ||
-        formatCombo_->currentIndex() < 0)
+        formatCombo_->currentIndex() < 0 ||
+        portCombo_->currentText() == NetworkPortTexts::ListEntry)
         return false;
     ComputeTries();
     candidates =

@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 
@@ -25,6 +26,11 @@ struct LinkProbe;
 // timer Timer1, which fires one second after the click. While a dialog is shown its port list
 // is read afresh about once a second (ports come and go with USB adapters); the COM numbers
 // stay those of the devices, and the chosen entry stays chosen while its port is there.
+//
+// After the local ports the port list names the network addresses a module was last found on,
+// then "网络串口…", which asks for another one (NetworkPortDialog). "自动识别" walks the local
+// ports only: a network address is tried when it is chosen. While a tcp:// address is chosen the
+// dialog says that the line settings are the server's.
 class LinkDialog : public QDialog {
     Q_OBJECT
 public:
@@ -68,13 +74,21 @@ private:
     void LoadLists(AutoDetectEntries autoDetect);
     void FillPortCombo(const QString& selected);
     void ComputeTries();
+    void OnPortActivated(int index);
+    void AskForNetworkPort();
+    // Lists the address first among the network addresses and chooses it.
+    void AddNetworkPort(const PortAddress& address);
+    void OnPortChosen();
 
     QComboBox* portCombo_ = nullptr;   // Combo1
     QComboBox* baudCombo_ = nullptr;   // Combo2
     QComboBox* formatCombo_ = nullptr; // Combo3
     QVBoxLayout* layout_ = nullptr;
     QHBoxLayout* buttonRow_ = nullptr;
+    QLabel* serverSettingsNote_ = nullptr;
     LinkLists lists_;
+    QList<PortAddress> networkPorts_; // listed after the local ports, newest first
+    QString portBefore_;              // the entry chosen before "网络串口…"
     PortLister listPorts_;
     bool autoDetectOffered_ = false;
     std::unique_ptr<Timer> portRefresh_;

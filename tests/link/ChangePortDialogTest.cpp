@@ -36,7 +36,7 @@ TEST_F(ChangePortDialogTest, OffersTheListsWithoutAutoDetect) {
     EXPECT_EQ(dialog.objectName(), "MSCom");
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral(u"连接模块"));
     EXPECT_EQ(dialog.findChild<QPushButton*>("Command1")->text(), QStringLiteral(u"更改串口"));
-    EXPECT_EQ(Combo("Combo1")->count(), 2);
+    EXPECT_EQ(Combo("Combo1")->count(), 3); // COM3, COM5, 网络串口…
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
     EXPECT_EQ(Combo("Combo2")->count(), 9);
     EXPECT_EQ(Combo("Combo2")->currentText(), "9600");

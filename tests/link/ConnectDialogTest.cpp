@@ -47,7 +47,7 @@ TEST_F(ConnectDialogTest, LoadsListsWithDefaultsCaptionsAndPortTooltips) {
     Make();
     EXPECT_EQ(dialog->objectName(), "Form1");
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral(u"连接模块"));
-    EXPECT_EQ(Combo("Combo1")->count(), 2);
+    EXPECT_EQ(Combo("Combo1")->count(), 3); // COM3, 网络串口…, 自动识别
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
     EXPECT_EQ(Combo("Combo1")->itemData(0, Qt::ToolTipRole).toString(), "/dev/ttyUSB0");
     EXPECT_FALSE(Combo("Combo1")->itemData(1, Qt::ToolTipRole).isValid());
@@ -178,7 +178,7 @@ TEST_F(ConnectDialogTest, BaudAutoTriesNineRatesWithTheChosenFormat) {
 TEST_F(ConnectDialogTest, WithoutPortsEveryAttemptFailsOnPortZeroThenReports) {
     Make(ConnectRig::Ports({}));
     EXPECT_EQ(Combo("Combo1")->itemText(0), QString());
-    EXPECT_EQ(Combo("Combo1")->itemText(1), Auto);
+    EXPECT_EQ(Combo("Combo1")->itemText(2), Auto);
     Choose(Auto, Auto, Auto);
     Click("Command1");
 
@@ -350,14 +350,14 @@ TEST_F(ConnectDialogTest, PortListFollowsAdaptersWhileShownAndKeepsTheChoice) {
 
     ports.append({PortAddress::Local(34), "/dev/ttyUSB1"});
     rig.clock.Advance(1000);
-    EXPECT_EQ(Combo("Combo1")->count(), 4);
+    EXPECT_EQ(Combo("Combo1")->count(), 5);
     EXPECT_EQ(Combo("Combo1")->itemText(2), "COM34");
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
     EXPECT_EQ(Combo("Combo1")->itemData(2, Qt::ToolTipRole).toString(), "/dev/ttyUSB1");
 
     ports.removeFirst();
     rig.clock.Advance(1000);
-    EXPECT_EQ(Combo("Combo1")->count(), 3);
+    EXPECT_EQ(Combo("Combo1")->count(), 4);
     EXPECT_EQ(Combo("Combo1")->currentText(), "COM3");
 
     dialog->hide();
