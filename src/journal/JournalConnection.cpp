@@ -22,10 +22,11 @@ QString UniqueConnectionName() {
 
 } // namespace
 
-JournalConnection::JournalConnection(const QString& path, Mode mode)
+JournalConnection::JournalConnection(const QString& path, Mode mode,
+                                     std::chrono::milliseconds busyPatience)
     : path_(path), name_(UniqueConnectionName()) {
     database_ = QSqlDatabase::addDatabase(Driver, name_);
-    if (!Open(mode))
+    if (!Open(mode, busyPatience))
         database_.close();
 }
 
@@ -35,13 +36,13 @@ JournalConnection::~JournalConnection() {
     QSqlDatabase::removeDatabase(name_);
 }
 
-bool JournalConnection::Open(Mode mode) {
+bool JournalConnection::Open(Mode mode, std::chrono::milliseconds busyPatience) {
     if (!database_.isValid()) {
         trouble_ = JournalTrouble{JournalTrouble::Kind::Other, path_,
                                   QStringLiteral("Qt has no %1 driver").arg(Driver)};
         return false;
     }
-    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyPatience.count());
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(busyPatience.count());
     if (mode == Mode::Write) {
         QDir().mkpath(QFileInfo(path_).absolutePath());
     } else {

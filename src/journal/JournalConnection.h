@@ -11,7 +11,8 @@ namespace mv47 {
 
 // One connection to a journal file, used on the thread that made it and closed with the object.
 // Every program and window has its own, so any number of them read and write the file at once:
-// write-ahead log on, and a wait of BusyPatience when another holds the write lock.
+// write-ahead log on, and a wait of up to `busyPatience` (BusyPatience unless told) when another
+// holds the write lock.
 class JournalConnection {
 public:
     enum class Mode {
@@ -21,7 +22,8 @@ public:
 
     static constexpr std::chrono::milliseconds BusyPatience{5000};
 
-    JournalConnection(const QString& path, Mode mode);
+    JournalConnection(const QString& path, Mode mode,
+                      std::chrono::milliseconds busyPatience = BusyPatience);
     ~JournalConnection();
     JournalConnection(const JournalConnection&) = delete;
     JournalConnection& operator=(const JournalConnection&) = delete;
@@ -33,7 +35,7 @@ public:
     const QString& Path() const { return path_; }
 
 private:
-    bool Open(Mode mode);
+    bool Open(Mode mode, std::chrono::milliseconds busyPatience);
     bool Run(const QString& statement);
 
     QString path_;

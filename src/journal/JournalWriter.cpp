@@ -1,7 +1,9 @@
 #include "journal/JournalWriter.h"
 
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QVariant>
 
 namespace mv47 {
@@ -21,10 +23,16 @@ QVariant TextOf(const QString& text) {
     return text.isNull() ? QVariant(QStringLiteral("")) : QVariant(text);
 }
 
+// The pause between two tries at a busy file, for the times the database answers "busy" without
+// waiting (a lock it cannot wait for, such as another program recovering the log).
+constexpr std::chrono::milliseconds BusyPause{20};
+
 } // namespace
 
-JournalWriter::JournalWriter(QString path, QString program, QString user)
-    : path_(std::move(path)), program_(std::move(program)), user_(std::move(user)) {}
+JournalWriter::JournalWriter(QString path, QString program, QString user,
+                             std::chrono::milliseconds busyPatience)
+    : path_(std::move(path)), program_(std::move(program)), user_(std::move(user)),
+      busyPatience_(busyPatience) {}
 
 JournalWriter::~JournalWriter() = default;
 
@@ -32,8 +40,19 @@ std::optional<JournalTrouble> JournalWriter::Write(const QList<JournalChange>& c
     waiting_ += changes;
     if (waiting_.isEmpty())
         return std::nullopt;
+    const QDeadlineTimer deadline(BusyRetryPatience);
+    std::optional<JournalTrouble> trouble = TryWrite();
+    while (trouble && trouble->kind == JournalTrouble::Kind::Busy && !deadline.hasExpired()) {
+        QThread::msleep(static_cast<unsigned long>(BusyPause.count()));
+        trouble = TryWrite();
+    }
+    return trouble;
+}
+
+std::optional<JournalTrouble> JournalWriter::TryWrite() {
     if (!connection_ || !connection_->IsOpen())
-        connection_ = std::make_unique<JournalConnection>(path_, JournalConnection::Mode::Write);
+        connection_ = std::make_unique<JournalConnection>(path_, JournalConnection::Mode::Write,
+                                                          busyPatience_);
     if (const std::optional<JournalTrouble>& trouble = connection_->Trouble()) {
         const JournalTrouble found = *trouble;
         connection_.reset();

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QSqlError>
 #include <QVariant>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -16,10 +17,15 @@ namespace mv47 {
 
 // Writes changes into a journal file on the calling thread. Changes that could not be written
 // wait, in order, and go with the next write: nothing is dropped because the file was full,
-// read-only or locked for a while.
+// read-only or locked for a while. A file other programs keep busy is tried again and again,
+// for up to BusyRetryPatience, before the write gives up for now.
 class JournalWriter {
 public:
-    JournalWriter(QString path, QString program, QString user);
+    static constexpr std::chrono::milliseconds BusyRetryPatience{60000};
+
+    // `busyPatience`: how long one try waits for another program's write lock.
+    JournalWriter(QString path, QString program, QString user,
+                  std::chrono::milliseconds busyPatience = JournalConnection::BusyPatience);
     ~JournalWriter();
 
     // Adds the changes to those waiting and writes them all in one short transaction. The trouble
@@ -28,6 +34,8 @@ public:
     qsizetype Waiting() const { return waiting_.size(); }
 
 private:
+    // One try at writing what waits.
+    std::optional<JournalTrouble> TryWrite();
     // One transaction with every waiting change; the error when it was rolled back.
     std::optional<QSqlError> WriteWaiting();
     // The run's id in the file; none for a run never begun (its changes are left out).
@@ -41,6 +49,7 @@ private:
     QString path_;
     QString program_;
     QString user_;
+    std::chrono::milliseconds busyPatience_;
     std::unique_ptr<JournalConnection> connection_;
     QList<JournalChange> waiting_;
     QHash<RunHandle, qint64> stored_; // each run written so far, by its id in the file

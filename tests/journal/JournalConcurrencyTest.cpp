@@ -1,10 +1,14 @@
 // Several programs write to one journal at once and none loses a row; a program killed while
 // writing leaves a file that opens and holds every row it had written.
 #include "JournalFixture.h"
+#include "journal/JournalWriter.h"
 
 #include <QProcess>
+#include <chrono>
 #include <csignal>
+#include <future>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace mv47::test {
@@ -53,6 +57,45 @@ TEST_F(JournalTest, EightProgramsAndOneInProcessWriterLoseNoRow) {
         EXPECT_EQ(run.end.outcome, RunOutcome::Done);
     }
     EXPECT_EQ(SqlAnswer(Path(), u"PRAGMA integrity_check"_s), u"ok"_s);
+}
+
+// Another program holding the write lock many times longer than one wait for it.
+TEST_F(JournalTest, AWriterTriesABusyFileAgainUntilItIsFreeAndLosesNoRow) {
+    {
+        Journal journal(Path(), u"mv47tool"_s);
+        journal.EndRun(journal.BeginRun({}), {});
+    }
+    std::promise<bool> locked;
+    std::thread holder([path = Path(), &locked] {
+        {
+            QSqlDatabase database =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+            database.setDatabaseName(path);
+            QSqlQuery query(database);
+            locked.set_value(database.open() && query.exec(u"BEGIN IMMEDIATE"_s));
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+            query.exec(u"COMMIT"_s);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+    });
+    ASSERT_TRUE(locked.get_future().get());
+
+    JournalWriter writer(Path(), u"mv47ctl"_s, u"tester"_s, std::chrono::milliseconds(50));
+    RunInfo info;
+    info.port = u"COM7"_s;
+    info.started = QDateTime::currentDateTime();
+    JournalRow row = Row(u"00080E"_s, u"30"_s, u"60"_s);
+    row.time = info.started;
+    const auto trouble = writer.Write({RunBegun{1, info}, RowRecorded{1, row},
+                                       RunEnded{1, {info.started, RunOutcome::Done, {}}}});
+    holder.join();
+
+    EXPECT_FALSE(trouble) << trouble->detail.toStdString();
+    EXPECT_EQ(writer.Waiting(), 0);
+    const QList<JournalRun> runs = ReadAll();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0].info.port, u"COM7"_s);
+    EXPECT_EQ(runs[0].rows.size(), 1);
 }
 
 TEST_F(JournalTest, AProgramKilledWhileWritingLeavesAnIntactFileWithEveryRowItWrote) {
