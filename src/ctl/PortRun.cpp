@@ -6,7 +6,6 @@
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "link/RecentNetworkPorts.h"
-#include "protocol/ModuleValue.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
 
@@ -87,11 +86,7 @@ void PortRun::OnFinished(ModuleClient::Job job) {
         AfterRead();
         break;
     case ModuleClient::Job::Write:
-        for (Difference& difference : outcome_.differences)
-            difference.written = true;
-        Step(Phase::Verify, Texts(options_.language).verifying);
-        client_.ReadAll();
-        break;
+        break; // the file write goes on by itself
     }
 }
 
@@ -139,7 +134,8 @@ void PortRun::Interrupt() {
 void PortRun::FailNamingWrites(RunFailure failure) {
     if (phase_ == Phase::Write) {
         QStringList confirmed;
-        const qsizetype count = std::min(qsizetype(progress_.done), outcome_.differences.size());
+        const qsizetype count =
+            std::min(qsizetype(write_->Confirmed()), outcome_.differences.size());
         for (qsizetype index = 0; index < count; ++index) {
             Difference& difference = outcome_.differences[index];
             difference.written = true;
@@ -166,14 +162,14 @@ void PortRun::AfterDetection() {
     RememberNetworkPort(found.address);
     switch (options_.command) {
     case Command::Read:
-    case Command::Write:
     case Command::Send:
         // A send frames its data by the module's mode and addresses, so it reads them first.
-        Step(options_.command == Command::Read    ? Phase::Read
-             : options_.command == Command::Write ? Phase::Compare
-                                                  : Phase::Send,
+        Step(options_.command == Command::Read ? Phase::Read : Phase::Send,
              Texts(options_.language).reading);
         client_.ReadAll();
+        break;
+    case Command::Write:
+        WriteFile();
         break;
     case Command::Reset:
         Reset();
@@ -201,59 +197,66 @@ void PortRun::Reset() {
 
 void PortRun::AfterRead() {
     outcome_.store = ParamTexts(client_.State().Params);
-    switch (phase_) {
-    case Phase::Read:
+    if (phase_ == Phase::Read) {
         outcome_.lines << OverviewLines(outcome_.store);
         Succeed();
-        break;
-    case Phase::Compare:
-        CompareWithFile();
-        break;
-    case Phase::Verify:
-        Verify();
-        break;
-    case Phase::Send:
+    } else if (phase_ == Phase::Send) {
         SendData();
+    }
+}
+
+void PortRun::WriteFile() {
+    write_ = std::make_unique<FileWrite>(client_, *fileStore_);
+    connect(write_.get(), &FileWrite::StageChanged, this, &PortRun::OnWriteStage);
+    connect(write_.get(), &FileWrite::Compared, this, &PortRun::OnCompared);
+    connect(write_.get(), &FileWrite::Done, this, &PortRun::OnFileWritten);
+    connect(write_.get(), &FileWrite::NotTaken, this,
+            [this](const ParamDifference& difference, const QString& now) {
+                outcome_.store = write_->ModuleTexts();
+                Fail(RunFailure{RunFailure::Reason::NotTaken,
+                                FindParamBySlot(difference.slot)->id.toString(),
+                                now,
+                                difference.file,
+                                {},
+                                {}});
+            });
+    write_->Start(options_.dryRun);
+}
+
+void PortRun::OnWriteStage(FileWrite::Stage stage) {
+    const CtlTexts& texts = Texts(options_.language);
+    switch (stage) {
+    case FileWrite::Stage::Reading:
+        Step(Phase::Compare, texts.reading);
+        break;
+    case FileWrite::Stage::Writing:
+        Step(Phase::Write, texts.writing);
+        break;
+    case FileWrite::Stage::Verifying:
+        for (Difference& difference : outcome_.differences)
+            difference.written = true;
+        Step(Phase::Verify, texts.verifying);
         break;
     default:
         break;
     }
 }
 
-void PortRun::CompareWithFile() {
-    QList<WriteItem> items;
-    for (const ParamSpec* param : SettableParams()) {
-        const QString& file = (*fileStore_)[param->slot];
-        const QString& module = outcome_.store[size_t(param->slot)];
-        if (file.isEmpty() || SameModuleValue(*param, file, module))
-            continue;
-        outcome_.differences << Difference{param->slot, CaptionOf(*param), module, file};
-        items << WriteItem{param->id.toString(), file, param->slot, file};
+void PortRun::OnCompared() {
+    outcome_.store = write_->ModuleTexts();
+    for (const ParamDifference& difference : write_->Differences()) {
+        outcome_.differences << Difference{difference.slot,
+                                           CaptionOf(*FindParamBySlot(difference.slot)),
+                                           difference.module, difference.file};
     }
-    if (items.isEmpty()) {
+    if (outcome_.differences.isEmpty())
         outcome_.lines << Texts(options_.language).noDifferences;
-        Succeed();
-        return;
-    }
-    if (options_.dryRun) {
-        Succeed();
-        return;
-    }
-    Step(Phase::Write, Texts(options_.language).writing);
-    client_.Write(items);
 }
 
-void PortRun::Verify() {
-    for (const Difference& difference : outcome_.differences) {
-        const QString& now = outcome_.store[size_t(difference.slot)];
-        const ParamSpec* param = FindParamBySlot(difference.slot);
-        if (!SameModuleValue(*param, now, difference.file)) {
-            Fail(RunFailure{
-                RunFailure::Reason::NotTaken, param->id.toString(), now, difference.file, {}, {}});
-            return;
-        }
-    }
-    outcome_.lines << Texts(options_.language).written.arg(outcome_.differences.size());
+void PortRun::OnFileWritten() {
+    outcome_.store = write_->ModuleTexts();
+    if (!outcome_.differences.isEmpty() && !options_.dryRun)
+        outcome_.lines << Texts(options_.language).written.arg(outcome_.differences.size());
     Succeed();
 }
 

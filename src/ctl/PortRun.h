@@ -2,6 +2,7 @@
 
 #include "ctl/CtlOptions.h"
 #include "ctl/RunFailure.h"
+#include "link/FileWrite.h"
 #include "link/LinkCandidates.h"
 #include "link/ModuleClient.h"
 #include "link/ModuleReset.h"
@@ -97,8 +98,11 @@ private:
     void SendData();
     void Reset();
     void AfterRead();
-    void CompareWithFile();
-    void Verify();
+    // The write of the parameter file, once the module was found.
+    void WriteFile();
+    void OnWriteStage(FileWrite::Stage stage);
+    void OnCompared();
+    void OnFileWritten();
 
     const CtlOptions& options_;
     const TextTable* fileStore_;
@@ -107,6 +111,7 @@ private:
     AddressedPort port_;
     ModuleClient client_;
     std::unique_ptr<ModuleReset> reset_; // built when a reset run has found its module
+    std::unique_ptr<FileWrite> write_;   // built when a write run has found its module
     std::unique_ptr<Timer> patience_;    // how long a reset or a send waits for the module
     Phase phase_ = Phase::Detect;
     bool over_ = false;
