@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks a Debian package of the tool: the programs, the files a desktop needs and those Debian's
 # rules ask for are in it, its dependencies are declared, its desktop entry and AppStream metadata
-# validate, its icons have their sizes, and lintian finds no error and no warning in it.
+# validate, the parameter files' type loads, its icons have their sizes, and lintian finds no
+# error and no warning in it.
 #   scripts/check-package.sh <package.deb>
 set -euo pipefail
 deb=$1
@@ -28,6 +29,7 @@ expected=(
     ./usr/share/doc/mv47tool/changelog.gz
     "./usr/share/applications/$id.desktop"
     "./usr/share/metainfo/$id.metainfo.xml"
+    "./usr/share/mime/packages/$id.xml"
     "./usr/share/icons/hicolor/scalable/apps/$id.svg"
 )
 for size in 16 24 32 48 64 128 256; do
@@ -47,6 +49,14 @@ trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$deb" "$unpacked"
 desktop-file-validate "$unpacked/usr/share/applications/$id.desktop" ||
     fail "the desktop entry does not validate"
+# The type of the parameter files: the desktop entry opens it, and the file names it by extension.
+grep -qxF "MimeType=application/x-mv47-parameters;" "$unpacked/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry does not open the parameter files"
+mkdir "$unpacked/mime"
+cp -r "$unpacked/usr/share/mime/packages" "$unpacked/mime/"
+update-mime-database "$unpacked/mime" 2>/dev/null
+grep -qxF "application/x-mv47-parameters:*.mv47" "$unpacked/mime/globs" ||
+    fail "the parameter file type does not load"
 appstreamcli validate --no-net --pedantic "$unpacked/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "the AppStream metadata does not validate"
 for size in 16 48 256; do

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 # The test toolchain, what packaging and its checks use, the serial server the network-port
 # tests start on loopback, and the virtual X display and window manager the display tests start.
 scripts/setup.sh clang libclang-rt-14-dev libgtest-dev \
-    dpkg-dev file desktop-file-utils appstream lintian ser2net xvfb openbox
+    dpkg-dev file desktop-file-utils shared-mime-info appstream lintian ser2net xvfb openbox
 
 build=build/test
 cmake -S . -B "$build" -G Ninja \

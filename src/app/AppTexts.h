@@ -7,13 +7,14 @@ namespace mv47::AppTexts {
 
 // %1 the program's name
 inline const QString Usage = QStringLiteral(
-    u"用法：%1 [选项]\n"
+    u"用法：%1 [选项] [参数文件.MV47]\n"
     u"MV47设置及测试软件：在串口上查找MV47模块，读写它的参数，把参数保存在 .MV47 "
     u"参数文件中，并用测试界面收发数据。\n"
+    u"给出参数文件时，像“打开”一样打开它，不先显示连接对话框。\n"
     u"\n"
     u"选项：\n"
     u"  -h, --help      显示本帮助并退出\n"
-    u"  -v, --version   显示软件版本并退出\n"
+    u"  -v, --version   显示版本号并退出\n"
     u"\n"
     u"Qt 的标准选项（例如 -platform xcb）照常可用。\n"
     u"环境变量 MV47_PORT_DIR：存放名为 COM<n> 的串口链接的文件夹，这些串口按所给编号列出。\n");

@@ -31,11 +31,19 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
             return 0;
         }
         if (Is(argv[index], "-v", "--version")) {
-            Print(MainTexts::WindowCaption + QLatin1Char('\n'));
+            Print(QStringLiteral("mv47tool " MV47_VERSION "\n") + MainTexts::WindowCaption +
+                  QLatin1Char('\n'));
             return 0;
         }
     }
     return std::nullopt;
+}
+
+QString FileToOpen(const QStringList& arguments) {
+    for (const QString& argument : arguments.mid(1))
+        if (!argument.startsWith(QLatin1Char('-')))
+            return argument;
+    return {};
 }
 
 } // namespace mv47

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace mv47 {
@@ -8,5 +10,9 @@ namespace mv47 {
 // Returns the exit status when the program is done, nothing when the windows should start.
 // Every other argument is left to Qt.
 std::optional<int> AnswerCommandLine(int argc, char** argv);
+
+// The parameter file to open at start: the first argument after the program's name that is no
+// option, once Qt has taken its own options out; empty when there is none.
+QString FileToOpen(const QStringList& arguments);
 
 } // namespace mv47

@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(MV47_DESKTOP_ID));
     mv47::PrepareToolApplication(app);
 
-    mv47::ToolProgram tool;
+    mv47::ToolProgram tool(mv47::FileToOpen(QApplication::arguments()));
     tool.Window().show();
     return app.exec();
 }

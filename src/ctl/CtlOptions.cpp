@@ -82,7 +82,7 @@ public:
             if (!Option(argument))
                 return {std::nullopt, error_};
         }
-        if (options_.help)
+        if (options_.help || options_.version)
             return {options_, {}};
         if (positional.isEmpty())
             return Fail(texts_.usage.section(QLatin1Char('\n'), 0, 0));
@@ -158,6 +158,8 @@ private:
             options_.help = true;
             return true;
         }
+        if (option == QLatin1String("--version"))
+            return Flag(options_.version);
         if (option == QLatin1String("--json"))
             return Flag(options_.json);
         if (option == QLatin1String("--csv"))

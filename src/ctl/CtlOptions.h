@@ -20,6 +20,7 @@ struct CtlOptions {
     Command command = Command::Ports;
     Language language = Language::Chinese;
     bool help = false;
+    bool version = false;
 
     // Where: empty ports = the last-known port, else every port (auto-detection).
     QStringList ports; // "COM3", "rfc2217://10.0.0.5:4001", ...

@@ -226,6 +226,10 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         Print(out, texts.usage);
         return ExitOk;
     }
+    if (options.version) {
+        PrintLine(out, QStringLiteral("mv47ctl " MV47_VERSION));
+        return ExitOk;
+    }
     if (options.command == Command::Journal) {
         const JournalListing listing = ListJournal(options);
         std::fwrite(listing.out.constData(), 1, size_t(listing.out.size()), out);

@@ -45,7 +45,11 @@ bool FileCommands::ChooseCurrentFile(Dialog dialog, const QString& title,
                                : prompts_.OpenFile(title, FileTexts::DialogFilter, initialName);
     if (!chosen || chosen->isEmpty())
         return false;
-    const QString path = WithExtension(*chosen);
+    return TakeCurrentFile(dialog, title, *chosen);
+}
+
+bool FileCommands::TakeCurrentFile(Dialog dialog, const QString& title, const QString& chosen) {
+    const QString path = WithExtension(chosen);
     const QFileInfo existing(path);
     if (dialog == Dialog::Open) {
         if (!existing.exists()) {
@@ -80,18 +84,28 @@ void FileCommands::New() {
 }
 
 void FileCommands::Open() {
+    OpenChosen([this] { return ChooseCurrentFile(Dialog::Open, FileTexts::OpenTitle, {}); });
+}
+
+bool FileCommands::OpenNamed(const QString& path) {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    return OpenChosen([this, &absolute] { return TakeCurrentFile(Dialog::Open, {}, absolute); });
+}
+
+bool FileCommands::OpenChosen(const std::function<bool()>& choose) {
     const QString previousFile = state_.CurrentFile;
     const bool previouslyEnabled = state_.FileEnabled;
-    if (!ChooseCurrentFile(Dialog::Open, FileTexts::OpenTitle, {}))
-        return;
+    if (!choose())
+        return false;
     if (!LoadParamFile()) {
         // An unreadable file changes nothing: the store, the current file and the views stay.
         state_.CurrentFile = previousFile;
         state_.FileEnabled = previouslyEnabled;
-        return;
+        return false;
     }
     RefreshViews();
     ShowSourcePanel();
+    return true;
 }
 
 bool FileCommands::Save() {

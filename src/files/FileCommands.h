@@ -48,8 +48,11 @@ public:
     // Registers the refresh of one view; Open calls the registered ones in StoreView order.
     void SetViewRefresh(StoreView view, ViewRefresh refresh);
 
-    void New();    // "新建": chooses the current file; writes nothing
-    void Open();   // "打开": chooses the current file, loads it, refreshes every view
+    void New();  // "新建": chooses the current file; writes nothing
+    void Open(); // "打开": chooses the current file, loads it, refreshes every view
+    // Open of a file named without the dialog (the program's command line), with Open's
+    // messages; true when it was loaded.
+    bool OpenNamed(const QString& path);
     bool Save();   // "保存": saves, first choosing a file when there is none; true when saved
     void SaveAs(); // "另存为": chooses a file and saves into it
 
@@ -64,6 +67,10 @@ private:
 
     // Shows the file dialog; on a choice makes it the current file and returns true.
     bool ChooseCurrentFile(Dialog dialog, const QString& title, const QString& proposedName);
+    // Makes a chosen name the current file once it suits the dialog; true when it did.
+    bool TakeCurrentFile(Dialog dialog, const QString& title, const QString& chosen);
+    // Open once `choose` has made a file current: loads it, or puts the previous file back.
+    bool OpenChosen(const std::function<bool()>& choose);
     void ShowSourcePanel();
     void RefreshViews();
 

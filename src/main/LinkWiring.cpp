@@ -10,7 +10,7 @@
 
 namespace mv47 {
 
-StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
+StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts, StartWith startWith) {
     ToolServices& services = window.Services();
     StartupRead& read = window.Own(std::make_unique<StartupRead>(services, window));
     const auto showOverviewRefreshed = [&window] {
@@ -49,8 +49,9 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts) {
         QObject::connect(dialog, &ConnectDialog::QuitConfirmed, &window, &MainWindow::Quit);
         return dialog;
     };
-    QObject::connect(&window, &MainWindow::StartUpDue, &window,
-                     [connectDialog] { connectDialog()->open(); });
+    if (startWith == StartWith::ConnectDialog)
+        QObject::connect(&window, &MainWindow::StartUpDue, &window,
+                         [connectDialog] { connectDialog()->open(); });
     QObject::connect(&window, &MainWindow::ConnectModuleRequested, &window,
                      [connectDialog] { connectDialog()->OpenAgain(); });
     QObject::connect(&window, &MainWindow::RereadRequested, &window, [&window, &read] {

@@ -10,14 +10,15 @@
 namespace mv47 {
 
 void PrepareToolApplication(QApplication& app) {
-    QApplication::setApplicationName(MainTexts::ProductTitle);
+    QApplication::setApplicationName(QStringLiteral("mv47tool"));
     QApplication::setWindowIcon(ApplicationIcon());
     UseSimplifiedChinese(app);
 }
 
-ToolProgram::ToolProgram() {
-    WireTool(window_);
+ToolProgram::ToolProgram(const QString& fileToOpen) {
+    WireTool(window_, ListSerialPorts, fileToOpen);
     prompts_.SetParent(&window_);
+    prompts_.SetDefaultTitle(MainTexts::ProductTitle);
 }
 
 } // namespace mv47

@@ -14,14 +14,17 @@ class QApplication;
 
 namespace mv47 {
 
-// Names the application and gives it its icon and its language (see UseSimplifiedChinese).
+// Names the application and gives it its icon and its language (see UseSimplifiedChinese). The
+// name is ASCII ("mv47tool"): the window system's class of the windows is made from it and the
+// desktop entry's StartupWMClass names it. The boxes carry the product's name as their title.
 void PrepareToolApplication(QApplication& app);
 
 // The tool as its program runs it: the machine's serial ports, real timers and the standard
 // boxes over the main window, with every window and command wired into it. Shown by the caller.
+// Given a parameter file, the tool opens it at start in place of the connect dialog.
 class ToolProgram {
 public:
-    ToolProgram();
+    explicit ToolProgram(const QString& fileToOpen = {});
     MainWindow& Window() { return window_; }
 
 private:

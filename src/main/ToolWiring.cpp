@@ -165,12 +165,18 @@ Journal& WireJournal(MainWindow& window) {
 
 } // namespace
 
-void WireTool(MainWindow& window, const PortLister& listPorts) {
-    WireLinkWindows(window, listPorts);
+void WireTool(MainWindow& window, const PortLister& listPorts, const QString& fileToOpen) {
+    WireLinkWindows(window, listPorts,
+                    fileToOpen.isEmpty() ? StartWith::ConnectDialog : StartWith::SomethingElse);
     WirePages(window);
     WizardFlow& wizard = WireWizard(window);
     WireConsole(window);
     FileCommands& files = WireFiles(window, wizard);
+    if (!fileToOpen.isEmpty())
+        QObject::connect(&window, &MainWindow::StartUpDue, &window, [&window, &files, fileToOpen] {
+            if (!files.OpenNamed(fileToOpen))
+                window.ConnectModule();
+        });
     WireSetAll(window, files);
     WirePortLoss(window, window.Services().link.Port());
     WireJournal(window);

@@ -3,6 +3,8 @@
 #include "link/LinkLists.h"
 #include "platform/PortNames.h"
 
+#include <QString>
+
 namespace mv47 {
 
 class MainWindow;
@@ -10,6 +12,10 @@ class MainWindow;
 // Plugs every window and command of the tool into the main window: the connection windows and
 // the start-up read, the five settings pages, the setup wizard, the test console, the parameter
 // file commands and Set all. The objects made here live as long as the window.
-void WireTool(MainWindow& window, const PortLister& listPorts = ListSerialPorts);
+//
+// With a file to open, the tool starts with it (as "打开" would, with its messages) in place of
+// the connect dialog; when it cannot be opened the connect dialog follows its message.
+void WireTool(MainWindow& window, const PortLister& listPorts = ListSerialPorts,
+              const QString& fileToOpen = {});
 
 } // namespace mv47

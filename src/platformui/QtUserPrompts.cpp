@@ -22,7 +22,9 @@ std::optional<QString> ChosenPath(const QString& path) {
 } // namespace
 
 QString QtUserPrompts::TitleOr(const QString& title) const {
-    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+    if (!title.isEmpty())
+        return title;
+    return defaultTitle_.isEmpty() ? QCoreApplication::applicationName() : defaultTitle_;
 }
 
 void QtUserPrompts::Message(const QString& text, const QString& title) {

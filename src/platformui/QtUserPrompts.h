@@ -11,11 +11,13 @@
 namespace mv47 {
 
 // The standard boxes of the window system, modal over the parent widget (the main window once
-// it exists). A box without a title carries the application's name.
+// it exists). A box without a title carries the default title (the product's name), else the
+// application's name.
 class QtUserPrompts : public UserPrompts {
 public:
     explicit QtUserPrompts(QWidget* parent = nullptr) : parent_(parent) {}
     void SetParent(QWidget* parent) { parent_ = parent; }
+    void SetDefaultTitle(const QString& title) { defaultTitle_ = title; }
 
     void Message(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
@@ -39,6 +41,7 @@ private:
                                       const QString& initialName, int acceptMode);
 
     QPointer<QWidget> parent_;
+    QString defaultTitle_;
 };
 
 } // namespace mv47

@@ -37,8 +37,8 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
     } cases[] = {
         {{u"--help"_s}, u"--version"_s},
         {{u"-h"_s}, u"--help"_s},
-        {{u"--version"_s}, u"QM52T0200 MV47设置及测试软件\n"_s},
-        {{u"-platform"_s, u"xcb"_s, u"-v"_s}, u"QM52T0200 MV47设置及测试软件\n"_s},
+        {{u"--version"_s}, u"mv47tool " MV47_VERSION "\nQM52T0200 MV47设置及测试软件\n"_s},
+        {{u"-platform"_s, u"xcb"_s, u"-v"_s}, u"mv47tool " MV47_VERSION "\n"_s},
     };
     for (const auto& c : cases) {
         const ToolRun run = RunWithoutDisplay(c.arguments);

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
@@ -427,11 +428,15 @@ TEST_F(CtlFlow, AReadOnlyJournalIsReportedOnceAndTheModuleIsStillWritten) {
     EXPECT_FALSE(none.err.contains(u"操作记录"_s)) << "--no-journal leaves the journal alone";
 }
 
-TEST_F(CtlFlow, HelpListsEveryCommandAndExitsZero) {
+TEST_F(CtlFlow, HelpListsEveryCommandAndVersionPrintsTheNumber) {
     const CtlResult help = Run({u"--help"_s});
     EXPECT_EQ(help.exitCode, 0);
     for (const char* command : {"ports", "detect", "read", "write", "reset", "send"})
         EXPECT_TRUE(help.out.contains(QLatin1String(command))) << command;
+    const CtlResult version = Run({u"read"_s, u"--version"_s});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(QRegularExpression(u"^mv47ctl \\d+\\.\\d+\n$"_s).match(version.out).hasMatch())
+        << version.out.toStdString();
 }
 
 // The parameters of a read --json: value by identifier.

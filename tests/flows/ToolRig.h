@@ -16,11 +16,15 @@ struct ToolRig : ServicesRig {
     MainWindow window{services};
     int quits = 0;
 
-    ToolRig() {
+    // `fileToOpen`: the parameter file given on the program's command line.
+    explicit ToolRig(const QString& fileToOpen = {}) {
         window.SetQuitCommand([this] { ++quits; });
-        WireTool(window, [] {
-            return QList<PortEntry>{{PortAddress::Local(1), QStringLiteral("/dev/null")}};
-        });
+        WireTool(
+            window,
+            [] {
+                return QList<PortEntry>{{PortAddress::Local(1), QStringLiteral("/dev/null")}};
+            },
+            fileToOpen);
     }
 
     ConnectDialog* ConnectDialogShown() {

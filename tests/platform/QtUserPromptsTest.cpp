@@ -25,7 +25,10 @@ class QtUserPromptsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         previousName = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName(QStringLiteral(u"MV47设置及测试软件"));
+        // The window system's class is made from the application's name, so it is ASCII; the
+        // boxes carry the product's name.
+        QCoreApplication::setApplicationName(QStringLiteral("mv47tool"));
+        prompts.SetDefaultTitle(QStringLiteral(u"MV47设置及测试软件"));
     }
     void TearDown() override { QCoreApplication::setApplicationName(previousName); }
 
