@@ -29,8 +29,10 @@ function(mv47_test_dir name)
     add_executable(tests_${name} ${sources})
     target_link_libraries(tests_${name} PRIVATE mv47_test_main ${ARG_LIBS})
     add_test(NAME ${name} COMMAND tests_${name})
+    # Under Debian's default locale, whatever the locale of the shell: the programs a test starts
+    # pick their language from it.
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0;LANG=C.UTF-8;LC_ALL=C.UTF-8;LANGUAGE="
         TIMEOUT 300)
 endfunction()
 

@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-serialport-dev qt6-svg-dev libgl-dev libqt6sql6-sqlite
-    qt6-translations-l10n fonts-noto-cjk
+    qt6-translations-l10n qt6-tools-dev qt6-l10n-tools fonts-noto-cjk
     "$@"
 )
 

@@ -40,9 +40,12 @@ std::optional<int> AnswerCommandLine(int argc, char** argv) {
 }
 
 QString FileToOpen(const QStringList& arguments) {
-    for (const QString& argument : arguments.mid(1))
-        if (!argument.startsWith(QLatin1Char('-')))
-            return argument;
+    for (qsizetype index = 1; index < arguments.size(); ++index) {
+        if (arguments[index] == QLatin1String("--lang"))
+            ++index; // its value
+        else if (!arguments[index].startsWith(QLatin1Char('-')))
+            return arguments[index];
+    }
     return {};
 }
 

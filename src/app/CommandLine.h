@@ -12,7 +12,7 @@ namespace mv47 {
 std::optional<int> AnswerCommandLine(int argc, char** argv);
 
 // The parameter file to open at start: the first argument after the program's name that is no
-// option, once Qt has taken its own options out; empty when there is none.
+// option nor the value of --lang, once Qt has taken its own options out; empty when there is none.
 QString FileToOpen(const QStringList& arguments);
 
 } // namespace mv47

@@ -53,9 +53,8 @@ QString Listing(const QList<JournalRun>& runs, const JournalWording& wording) {
 } // namespace
 
 JournalListing ListJournal(const CtlOptions& options) {
-    const CtlTexts& texts = Texts(options.language);
-    const JournalWording& wording =
-        options.language == Language::English ? EnglishJournalWording() : ChineseJournalWording();
+    const CtlTexts& texts = Texts();
+    const JournalWording wording = ShownJournalWording();
     JournalFilter filter;
     filter.since = options.since;
     filter.until = options.until;

@@ -23,19 +23,6 @@ std::optional<Command> CommandNamed(const QString& word) {
     return *found;
 }
 
-// The language is known before anything else, so every error speaks it.
-Language LanguageOf(const QStringList& arguments) {
-    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
-        if (arguments[i] == QLatin1String("--lang") && arguments[i + 1] == QLatin1String("en"))
-            return Language::English;
-    }
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--lang=en"))
-            return Language::English;
-    }
-    return Language::Chinese;
-}
-
 bool ParsePorts(const QString& value, CtlOptions& options) {
     if (value == QLatin1String("all")) {
         options.allPorts = true;
@@ -55,10 +42,7 @@ bool ParsePorts(const QString& value, CtlOptions& options) {
 
 class Parser {
 public:
-    explicit Parser(const QStringList& arguments)
-        : arguments_(arguments), texts_(Texts(LanguageOf(arguments))) {
-        options_.language = LanguageOf(arguments);
-    }
+    explicit Parser(const QStringList& arguments) : arguments_(arguments), texts_(Texts()) {}
 
     ParsedCommandLine Run() {
         QStringList positional;
@@ -85,7 +69,7 @@ public:
         if (options_.help || options_.version)
             return {options_, {}};
         if (positional.isEmpty())
-            return Fail(texts_.usage.section(QLatin1Char('\n'), 0, 0));
+            return Fail(texts_.usage.Shown().section(QLatin1Char('\n'), 0, 0));
         const auto command = CommandNamed(positional.takeFirst());
         if (!command)
             return Fail(texts_.unknownCommand.arg(arguments_.value(FirstPositional())));
@@ -189,8 +173,7 @@ private:
         if (!value)
             return false;
         if (option == QLatin1String("--lang"))
-            return *value == QLatin1String("zh") || *value == QLatin1String("en") ||
-                   Bad(option, *value);
+            return LanguageNamed(*value) || Bad(option, *value);
         if (option == QLatin1String("--port"))
             return ParsePorts(*value, options_) || Bad(option, *value);
         if (option == QLatin1String("--baud"))

@@ -18,7 +18,6 @@ enum class SendEncoding { Hex, Ansi, Unicode };
 // What the command line asks for.
 struct CtlOptions {
     Command command = Command::Ports;
-    Language language = Language::Chinese;
     bool help = false;
     bool version = false;
 
@@ -51,7 +50,7 @@ struct ParsedCommandLine {
     QString error;                     // the usage error, in the chosen language
 };
 
-// Parses the arguments after the program name. --lang is honoured for the error itself.
+// Parses the arguments after the program name; errors speak the installed language.
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 } // namespace mv47::ctl

@@ -152,7 +152,7 @@ std::optional<QString> OutputTargetProblem(const QString& path) {
 // Saves a run's parameters into its output file, or prints the file text; false on failure.
 bool SaveOutput(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
                 FILE* err) {
-    const CtlTexts& texts = Texts(options.language);
+    const CtlTexts& texts = Texts();
     const TextTable& saved = outcome.store;
     if (options.outputFile == StandardOutput) {
         IniDocument document;
@@ -179,7 +179,7 @@ bool AskReset(const CtlOptions& options, FILE* err) {
         return true;
     if (!::isatty(STDIN_FILENO))
         return false;
-    Print(err, Texts(options.language).resetQuestion);
+    Print(err, Texts().resetQuestion);
     QTextStream input(stdin);
     const QString answer = input.readLine().trimmed().toLower();
     return answer == QLatin1String("y") || answer == QLatin1String("yes");
@@ -193,7 +193,7 @@ bool OutputIsOneDocument(const CtlOptions& options) {
 
 void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool several, FILE* out,
                   FILE* err) {
-    const CtlTexts& texts = Texts(options.language);
+    const CtlTexts& texts = Texts();
     const bool document = OutputIsOneDocument(options);
     if (several)
         PrintLine(document ? err : out,
@@ -212,16 +212,16 @@ void PrintOutcome(const PortOutcome& outcome, const CtlOptions& options, bool se
 } // namespace
 
 int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
+    // The language is known before anything else, so every error speaks it.
+    InstallTranslations(ChosenLanguage(arguments));
     const ParsedCommandLine parsed = ParseCommandLine(arguments);
     if (!parsed.options) {
-        const bool english = arguments.contains(QStringLiteral("en"));
         PrintLine(err, parsed.error);
-        PrintLine(err, Texts(english ? Language::English : Language::Chinese)
-                           .usage.section(QLatin1Char('\n'), 0, 0));
+        PrintLine(err, Texts().usage.Shown().section(QLatin1Char('\n'), 0, 0));
         return ExitUsage;
     }
     const CtlOptions& options = *parsed.options;
-    const CtlTexts& texts = Texts(options.language);
+    const CtlTexts& texts = Texts();
     if (options.help) {
         Print(out, texts.usage);
         return ExitOk;
@@ -304,7 +304,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
         loop.exec();
     progress.Finish();
     if (journal) {
-        if (const QString trouble = FlushJournal(*journal, options.language); !trouble.isEmpty())
+        if (const QString trouble = FlushJournal(*journal); !trouble.isEmpty())
             PrintLine(err, trouble);
     }
 

@@ -26,7 +26,7 @@ QString Padded(const QString& text, int width) {
 
 QString DifferenceTable(const QList<Difference>& differences, const CtlTexts& texts,
                         bool withWritten) {
-    const QStringList header = texts.differenceHeader.split(QLatin1Char('|'));
+    const QStringList header = texts.differenceHeader.Shown().split(QLatin1Char('|'));
     int captionWidth = DisplayWidth(header.value(0));
     int moduleWidth = DisplayWidth(header.value(1));
     int fileWidth = DisplayWidth(header.value(2));

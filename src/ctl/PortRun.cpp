@@ -48,15 +48,14 @@ PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> 
     connect(&port_, &SerialPort::PortLost, this, [this](const QString& reason) {
         if (over_ || phase_ == Phase::Detect)
             return;
-        const QString lost =
-            Texts(options_.language).portLost.arg(client_.Connection().address.Name(), reason);
+        const QString lost = Texts().portLost.arg(client_.Connection().address.Name(), reason);
         FailNamingWrites(RunFailure{RunFailure::Reason::PortLost, {}, {}, {}, lost, {}});
     });
 }
 
 void PortRun::Start() {
     clock_.start();
-    Step(Phase::Detect, Texts(options_.language).detecting);
+    Step(Phase::Detect, Texts().detecting);
     progress_.count = int(candidates_.size());
     client_.Detect(candidates_);
 }
@@ -141,7 +140,7 @@ void PortRun::FailNamingWrites(RunFailure failure) {
             difference.written = true;
             confirmed << difference.caption + QLatin1Char(' ') + difference.file;
         }
-        failure.confirmed = confirmed.join(Texts(options_.language).listSeparator);
+        failure.confirmed = confirmed.join(Texts().listSeparator);
     }
     Fail(std::move(failure));
 }
@@ -164,8 +163,7 @@ void PortRun::AfterDetection() {
     case Command::Read:
     case Command::Send:
         // A send frames its data by the module's mode and addresses, so it reads them first.
-        Step(options_.command == Command::Read ? Phase::Read : Phase::Send,
-             Texts(options_.language).reading);
+        Step(options_.command == Command::Read ? Phase::Read : Phase::Send, Texts().reading);
         client_.ReadAll();
         break;
     case Command::Write:
@@ -175,20 +173,20 @@ void PortRun::AfterDetection() {
         Reset();
         break;
     default:
-        outcome_.lines << Texts(options_.language).found.arg(port, found.settings);
+        outcome_.lines << Texts().found.arg(port, found.settings);
         Succeed();
         break;
     }
 }
 
 void PortRun::Reset() {
-    Step(Phase::Reset, Texts(options_.language).resetting);
+    Step(Phase::Reset, Texts().resetting);
     // The run succeeds only on the module's confirmation, as the windows' reset does.
     reset_ = std::make_unique<ModuleReset>(client_.Services());
     connect(reset_.get(), &LinkJob::Done, this, [this] {
         if (over_)
             return;
-        outcome_.lines << Texts(options_.language).resetDone;
+        outcome_.lines << Texts().resetDone;
         Succeed();
     });
     reset_->Start();
@@ -224,7 +222,7 @@ void PortRun::WriteFile() {
 }
 
 void PortRun::OnWriteStage(FileWrite::Stage stage) {
-    const CtlTexts& texts = Texts(options_.language);
+    const CtlTexts& texts = Texts();
     switch (stage) {
     case FileWrite::Stage::Reading:
         Step(Phase::Compare, texts.reading);
@@ -250,18 +248,18 @@ void PortRun::OnCompared() {
                                            difference.module, difference.file};
     }
     if (outcome_.differences.isEmpty())
-        outcome_.lines << Texts(options_.language).noDifferences;
+        outcome_.lines << Texts().noDifferences;
 }
 
 void PortRun::OnFileWritten() {
     outcome_.store = write_->ModuleTexts();
     if (!outcome_.differences.isEmpty() && !options_.dryRun)
-        outcome_.lines << Texts(options_.language).written.arg(outcome_.differences.size());
+        outcome_.lines << Texts().written.arg(outcome_.differences.size());
     Succeed();
 }
 
 void PortRun::SendData() {
-    const CtlTexts& texts = Texts(options_.language);
+    const CtlTexts& texts = Texts();
     const SharedState& state = client_.State();
     SendRequest request;
     request.format = FormatOf(options_.encoding);
@@ -306,7 +304,7 @@ void PortRun::Succeed() {
 void PortRun::Fail(RunFailure failure) {
     over_ = true;
     outcome_.ok = false;
-    outcome_.error = FailureText(failure, Texts(options_.language));
+    outcome_.error = FailureText(failure, Texts());
     outcome_.failure = std::move(failure);
     outcome_.milliseconds = clock_.elapsed();
     client_.Stop();

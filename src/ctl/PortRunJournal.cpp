@@ -62,12 +62,11 @@ std::unique_ptr<Journal> OpenJournalFor(const CtlOptions& options) {
     return std::make_unique<Journal>(JournalFilePath(), QStringLiteral("mv47ctl"));
 }
 
-QString FlushJournal(Journal& journal, Language language) {
+QString FlushJournal(Journal& journal) {
     const std::optional<JournalTrouble> trouble = journal.Flush();
     if (!trouble)
         return {};
-    return (language == Language::English ? EnglishJournalWording() : ChineseJournalWording())
-        .Message(*trouble);
+    return ShownJournalWording().Message(*trouble);
 }
 
 PortRunJournal::PortRunJournal(const PortRun& run, const CtlOptions& options, RunRecorder& recorder,

@@ -39,6 +39,6 @@ std::unique_ptr<Journal> OpenJournalFor(const CtlOptions& options);
 
 // Writes what waits; the one message for standard error when the journal cannot be written
 // (the runs are not affected), else empty.
-QString FlushJournal(Journal& journal, Language language);
+QString FlushJournal(Journal& journal);
 
 } // namespace mv47::ctl

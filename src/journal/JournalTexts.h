@@ -8,8 +8,7 @@
 
 namespace mv47 {
 
-// How the journal's contents read in one language: the windows and mv47ctl in Chinese,
-// mv47ctl --lang en in English.
+// How the journal's contents read, in the chosen language.
 struct JournalWording {
     QStringList columns; // the CSV header, one per column of JournalCsv
     QString runKinds[7]; // by RunKind
@@ -26,7 +25,7 @@ struct JournalWording {
     QString Message(const JournalTrouble& trouble) const;
 };
 
-const JournalWording& ChineseJournalWording();
-const JournalWording& EnglishJournalWording();
+// The wording in the language of the installed catalogues.
+JournalWording ShownJournalWording();
 
 } // namespace mv47

@@ -89,7 +89,7 @@ void JournalWindow::BuildControls() {
     module_->setInsertPolicy(QComboBox::NoInsert);
     port_ = MakeList(this, QStringLiteral("port"));
     outcome_ = MakeList(this, QStringLiteral("outcome"));
-    const JournalWording& wording = ChineseJournalWording();
+    const JournalWording wording = ShownJournalWording();
     for (const RowOutcome outcome :
          {RowOutcome::Confirmed, RowOutcome::Failed, RowOutcome::Stopped, RowOutcome::Read})
         outcome_->addItem(wording.Of(outcome), int(outcome));
@@ -185,11 +185,11 @@ void JournalWindow::Reload() {
 
     const JournalReading reading = reader_.Read(Filter());
     shown_ = reading.runs;
-    FillJournalTree(*tree_, shown_, ChineseJournalWording());
+    FillJournalTree(*tree_, shown_, ShownJournalWording());
     if (reading.trouble) {
         note_->setText(JournalWindowTexts::Unreadable.arg(
             QDir::toNativeSeparators(path_),
-            ChineseJournalWording().troubleKinds[int(reading.trouble->kind)]));
+            ShownJournalWording().troubleKinds[int(reading.trouble->kind)]));
     } else if (reading.cut) {
         note_->setText(JournalWindowTexts::Cut.arg(ShownRuns));
     } else if (shown_.isEmpty()) {
@@ -207,7 +207,7 @@ void JournalWindow::ExportCsv() {
         return;
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(JournalCsv(shown_, ChineseJournalWording())) < 0 || !file.commit()) {
+        file.write(JournalCsv(shown_, ShownJournalWording())) < 0 || !file.commit()) {
         prompts_.Message(JournalWindowTexts::ExportFailed.arg(QDir::toNativeSeparators(*path),
                                                               file.errorString()),
                          JournalWindowTexts::ExportTitle);

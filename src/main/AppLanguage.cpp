@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -43,26 +42,21 @@ public:
 
 } // namespace
 
-bool InstallQtTranslations(QApplication& app) {
-    auto* translator = new QTranslator(&app);
-    if (!translator->load(SimplifiedChinese, QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
-    }
-    QApplication::installTranslator(new FileKindTranslations(&app));
-    return QApplication::installTranslator(translator);
-}
-
 QFont InterfaceFont() {
     QFont font = QApplication::font();
     font.setFamilies(ChineseFaces::Sans);
     return font;
 }
 
-void UseSimplifiedChinese(QApplication& app) {
-    QLocale::setDefault(SimplifiedChinese);
-    InstallQtTranslations(app);
+void UseLanguage(QApplication& app, Language language) {
+    if (!InstallTranslations(language))
+        InstallTranslations(Language::Chinese);
+    if (CurrentLanguage() == Language::Chinese) {
+        QLocale::setDefault(SimplifiedChinese);
+        QApplication::installTranslator(new FileKindTranslations(&app));
+    } else {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     QApplication::setFont(InterfaceFont());
 }
 

@@ -12,7 +12,7 @@ namespace mv47 {
 void PrepareToolApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("mv47tool"));
     QApplication::setWindowIcon(ApplicationIcon());
-    UseSimplifiedChinese(app);
+    UseLanguage(app, ChosenLanguage(QApplication::arguments()));
 }
 
 ToolProgram::ToolProgram(const QString& fileToOpen) {

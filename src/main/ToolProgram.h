@@ -14,9 +14,10 @@ class QApplication;
 
 namespace mv47 {
 
-// Names the application and gives it its icon and its language (see UseSimplifiedChinese). The
-// name is ASCII ("mv47tool"): the window system's class of the windows is made from it and the
-// desktop entry's StartupWMClass names it. The boxes carry the product's name as their title.
+// Names the application and gives it its icon and its language (--lang, the remembered choice or
+// the locale; see UseLanguage). The name is ASCII ("mv47tool"): the window system's class of the
+// windows is made from it and the desktop entry's StartupWMClass names it. The boxes carry the
+// product's name as their title.
 void PrepareToolApplication(QApplication& app);
 
 // The tool as its program runs it: the machine's serial ports, real timers and the standard

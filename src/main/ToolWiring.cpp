@@ -151,7 +151,7 @@ Journal& WireJournal(MainWindow& window) {
     new ModuleJournal(window.Services(), journal, &journal);
     QObject::connect(
         &journal, &Journal::TroubleFound, &window, [&window](const JournalTrouble& trouble) {
-            window.Services().prompts.Message(ChineseJournalWording().Message(trouble));
+            window.Services().prompts.Message(ShownJournalWording().Message(trouble));
         });
     window.Children().Register(
         ChildName::Journal,

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSerialPort>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -47,6 +48,8 @@ protected:
         environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
         environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
         environment.insert(u"MV47_JOURNAL"_s, PathIn(u"journal.sqlite"_s));
+        for (const auto& [name, value] : environmentAdded)
+            environment.insert(name, value);
         ctl.setProcessEnvironment(environment);
         ctl.start(QStringLiteral(MV47CTL_PROGRAM), arguments);
         EXPECT_TRUE(ctl.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
@@ -73,6 +76,8 @@ protected:
     }
 
     QString PathIn(const QString& name) const { return home.filePath(name); }
+
+    QList<std::pair<QString, QString>> environmentAdded;
 
     QTemporaryDir home;
     PortFolder ports;
@@ -364,6 +369,42 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"write"_s, u"{home}/range.MV47"_s},
                  1,
                  u"心跳时间应在0到255之间！"_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct LanguageCase {
+    const char* name;
+    const char* locale;
+    const char* remembered; // the choice made in the windows' menu, if any
+    QStringList arguments;
+    bool english;
+};
+
+class CtlLanguage : public CtlFlow, public testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(CtlLanguage, FollowsTheLocaleUnlessChosen) {
+    environmentAdded = {{u"LC_ALL"_s, QString::fromLatin1(GetParam().locale)}, {u"LANGUAGE"_s, {}}};
+    if (*GetParam().remembered) {
+        QSettings settings(home.filePath(u"mv47tool/mv47tool.conf"_s), QSettings::IniFormat);
+        settings.setValue(u"Interface/language"_s, QString::fromLatin1(GetParam().remembered));
+    }
+
+    const CtlResult result = Run(GetParam().arguments + QStringList{u"--nope"_s});
+
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err.section(u'\n', 0, 0),
+              GetParam().english ? u"unknown option: --nope"_s : u"未知选项：--nope"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CtlLanguage,
+    testing::Values(LanguageCase{"EnglishLocale", "en_US.UTF-8", "", {}, true},
+                    LanguageCase{"ChineseLocale", "zh_CN.UTF-8", "", {}, false},
+                    LanguageCase{"DebianDefault", "C.UTF-8", "", {}, false},
+                    LanguageCase{"NoCatalogue", "de_DE.UTF-8", "", {}, false},
+                    LanguageCase{"AskedForChinese", "en_US.UTF-8", "", {u"--lang=zh"_s}, false},
+                    LanguageCase{"RememberedEnglish", "C.UTF-8", "en", {}, true},
+                    LanguageCase{
+                        "AskedOverRemembered", "C.UTF-8", "en", {u"--lang"_s, u"zh"_s}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CtlFlow, WritesAreJournalledWithEachDifferenceBeforeAndAfter) {

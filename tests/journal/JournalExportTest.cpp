@@ -72,7 +72,7 @@ TEST(JournalExport, CsvStartsWithTheByteOrderMarkAndRoundTripsTheChineseTexts) {
     JournalRun empty = run;
     empty.rows.clear();
     empty.info.kind = RunKind::FactoryReset;
-    const JournalWording& wording = ChineseJournalWording();
+    const JournalWording wording = ShownJournalWording();
 
     const QByteArray csv = JournalCsv({run, empty}, wording);
 
