@@ -4,60 +4,6 @@
 <context>
     <name>CtlTexts</name>
     <message>
-        <source>用法：mv47ctl &lt;命令&gt; [选项]
-
-命令：
-  ports                         列出串口（COM 名、设备、厂商/产品/VID:PID、能否打开）
-  detect                        自动识别模块，显示找到的串口及设置
-  read [-o 文件.MV47] [--json]  读取 37 个参数；-o 保存为参数文件（-o - 写到标准输出），
-                                --json 以 JSON 输出
-  write 文件.MV47 [--dry-run]   与模块比较，只写入不同的参数，再读回核对；
-                                --dry-run 只显示差异
-  reset [--yes]                 恢复出厂设置（不带 --yes 时先询问）
-  send [--hex|--ansi|--unicode] 数据
-                                发送一次测试数据，显示模块返回的内容（默认 --hex）
-  journal [--since 日期] [--until 日期] [--module 模块] [--csv|--json]
-                                列出操作记录，最新的在前；日期如 2026-12-13，
-                                模块为身份地址或版本，--port 只取一个串口
-
-选项（每个命令都可用）：
-  --port COMn[,COMm...]|all     串口；多个串口时每个串口并行执行一次
-                                也可以是网络串口 rfc2217://主机:端口 或 tcp://主机:端口
-  --baud B|auto                 波特率（1200..115200）
-  --format F|auto               格式（N,8,1 N,8,2 O,8,1 O,8,2 E,8,1 E,8,2）
-                                默认：上次连接成功的设置，否则自动识别
-  --lang zh|en                  输出语言
-  --no-journal                  本次不写操作记录
-  -h, --help                    显示本帮助
-
-进度写到标准错误，结果写到标准输出。
-写入和恢复出厂记入操作记录 ~/.local/share/mv47tool/journal.sqlite
-（环境变量 MV47_JOURNAL 可指定别的文件）。
-退出码：0 全部成功，1 有串口失败，2 用法错误。
-</source>
-        <translation>Usage: mv47ctl &lt;command&gt; [options]
-
-Commands:
-  ports                         list serial ports (COM name, device, maker/product/VID:PID,
-                                whether you may open it)
-  detect                        find the module; print the port and settings found
-  read [-o FILE.MV47] [--json]  read the 37 parameters; -o writes a parameter file
-                                (-o - to standard output), --json prints JSON
-  write FILE.MV47 [--dry-run]   compare with the module, write only what differs, read
-                                back and check; --dry-run only shows the differences
-  reset [--yes]                 factory reset (asks first without --yes)
-  send [--hex|--ansi|--unicode] DATA
-                                one test-console exchange; prints what came back
-                                (default --hex)
-  journal [--since DATE] [--until DATE] [--module ID] [--csv|--json]
-                                list the journal of changes, newest first; DATE as
-                                2026-12-13, ID an identity address or a version,
-                                --port one port only
-
-Options (every command):
-</translation>
-    </message>
-    <message>
         <source>未知命令：%1</source>
         <translation>unknown command: %1</translation>
     </message>
@@ -244,6 +190,61 @@ Options (every command):
     <message>
         <source>操作记录无法读取：%1（%2）</source>
         <translation>the journal cannot be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>用法：mv47ctl &lt;命令&gt; [选项]
+
+命令：
+  ports                         列出串口（COM 名、设备、厂商/产品/VID:PID、能否打开）
+  detect                        自动识别模块，显示找到的串口及设置
+  read [-o 文件.MV47] [--json]  读取 37 个参数；-o 保存为参数文件（-o - 写到标准输出），
+                                --json 以 JSON 输出
+  write 文件.MV47 [--dry-run]   与模块比较，只写入不同的参数，再读回核对；
+                                --dry-run 只显示差异
+  reset [--yes]                 恢复出厂设置（不带 --yes 时先询问）
+  send [--hex|--ansi|--unicode] 数据
+                                发送一次测试数据，显示模块返回的内容（默认 --hex）
+  journal [--since 日期] [--until 日期] [--module 模块] [--csv|--json]
+                                列出操作记录，最新的在前；日期如 2026-12-13，
+                                模块为身份地址或版本，--port 只取一个串口
+
+选项（每个命令都可用）：
+  --port COMn[,COMm...]|all     串口；多个串口时每个串口并行执行一次
+                                也可以是网络串口 rfc2217://主机:端口 或 tcp://主机:端口
+  --baud B|auto                 波特率（1200..115200）
+  --format F|auto               格式（N,8,1 N,8,2 O,8,1 O,8,2 E,8,1 E,8,2）
+                                默认：上次连接成功的设置，否则自动识别
+  --lang zh|en                  输出语言
+  --no-journal                  本次不写操作记录
+  -h, --help                    显示本帮助
+  --version                     显示版本号
+
+进度写到标准错误，结果写到标准输出。
+写入和恢复出厂记入操作记录 ~/.local/share/mv47tool/journal.sqlite
+（环境变量 MV47_JOURNAL 可指定别的文件）。
+退出码：0 全部成功，1 有串口失败，2 用法错误。
+</source>
+        <translation>Usage: mv47ctl &lt;command&gt; [options]
+
+Commands:
+  ports                         list serial ports (COM name, device, maker/product/VID:PID,
+                                whether you may open it)
+  detect                        find the module; print the port and settings found
+  read [-o FILE.MV47] [--json]  read the 37 parameters; -o writes a parameter file
+                                (-o - to standard output), --json prints JSON
+  write FILE.MV47 [--dry-run]   compare with the module, write only what differs, read
+                                back and check; --dry-run only shows the differences
+  reset [--yes]                 factory reset (asks first without --yes)
+  send [--hex|--ansi|--unicode] DATA
+                                one test-console exchange; prints what came back
+                                (default --hex)
+  journal [--since DATE] [--until DATE] [--module ID] [--csv|--json]
+                                list the journal of changes, newest first; DATE as
+                                2026-12-13, ID an identity address or a version,
+                                --port one port only
+
+Options (every command):
+</translation>
     </message>
 </context>
 <context>
