@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     [](RunRig& rig, const PortProgress& progress) {
-                        if (progress.step == Texts(Language::Chinese).writing)
+                        if (progress.step == Texts().writing.Shown())
                             rig.module.SetSilent(u"00080E");
                     },
                     RunOutcome::Failed,
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     [](RunRig& rig, const PortProgress& progress) {
-                        if (progress.step == Texts(Language::Chinese).verifying)
+                        if (progress.step == Texts().verifying.Shown())
                             rig.module.SetValue(u"00080E", HeartbeatBefore);
                     },
                     RunOutcome::Failed,

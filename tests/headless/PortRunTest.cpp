@@ -24,7 +24,7 @@ TEST(PortRun, WriteDetectsReadsComparesWritesTheDifferencesAndVerifiesThem) {
     EXPECT_TRUE(outcome.ok) << outcome.error.toStdString();
     EXPECT_EQ(outcome.failure.reason, Reason::None);
     EXPECT_EQ(outcome.connection, u"COM1 9600,N,8,1"_s);
-    const CtlTexts& texts = Texts(Language::Chinese);
+    const CtlTexts& texts = Texts();
     EXPECT_EQ(rig.steps,
               (QStringList{texts.detecting, texts.reading, texts.writing, texts.verifying}));
     ASSERT_EQ(outcome.differences.size(), 2);
@@ -69,7 +69,7 @@ TEST_P(PortRunFailureTest, NamesTheReasonAndTheParameter) {
 }
 
 const CtlTexts& Chinese() {
-    return Texts(Language::Chinese);
+    return Texts();
 }
 
 INSTANTIATE_TEST_SUITE_P(
