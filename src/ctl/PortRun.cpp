@@ -108,7 +108,7 @@ void PortRun::OnFailed(ModuleClient::Job job, const ClientFailure& failure) {
                             {},
                             {},
                             {},
-                            unopened.join(QLatin1Char(' ')),
+                            (unopened + client_.OpenFailureHints()).join(QLatin1Char(' ')),
                             {}});
             return;
         }

@@ -36,11 +36,14 @@ inline const QString EnterOfflineError = QStringLiteral(u"直接进入出错啦�
 inline const QString QuitQuestion = QStringLiteral(u"是否退出程序？");
 
 // A port that could not be opened: "COM3（/dev/ttyUSB0）：" and the reason.
-inline const QString NoPermission = QStringLiteral(
-    u"没有权限。请将用户加入 dialout 组（sudo usermod -aG dialout $USER）后重新登录。");
+inline const QString NoPermission = QStringLiteral(u"没有权限。");
 inline const QString PortBusy = QStringLiteral(u"被其他程序占用。");
+// What to do, after the reasons: a line of advice and the command on a line of its own.
+inline const QString DialoutHint = QStringLiteral(u"请将用户加入 dialout 组，然后重新登录：");
+inline const QString DialoutCommand = QStringLiteral("sudo usermod -aG dialout $USER");
 inline const QString ModemManagerHint =
-    QStringLiteral(u"可能是 ModemManager 占用了它（可用 sudo systemctl stop ModemManager 停止）。");
+    QStringLiteral(u"USB 串口可能被 ModemManager 占用，可用以下命令停止它：");
+inline const QString ModemManagerCommand = QStringLiteral("sudo systemctl stop ModemManager");
 inline const QString PortMissing = QStringLiteral(u"不存在。");
 // A network port: "rfc2217://10.0.0.5:4001：" and the reason.
 inline const QString HostNotFound = QStringLiteral(u"找不到主机。");

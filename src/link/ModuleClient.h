@@ -55,6 +55,7 @@ public:
     LinkCandidate Connection() const;
     // Why the ports of the last detection that never opened could not be opened, one line each.
     QStringList OpenFailureLines() const { return search_.OpenFailureLines(); }
+    QStringList OpenFailureHints() const { return search_.OpenFailureHints(); }
 
     // Tries the candidates in order, one per second, with the probe; the first that answers
     // keeps the port open.

@@ -40,6 +40,7 @@ public:
     const QList<LinkCandidate>& Candidates() const { return candidates_; } // CandidateList
     // One line per port that this search could not open, saying why.
     QStringList OpenFailureLines() const { return openFailures_.Lines(); }
+    QStringList OpenFailureHints() const { return openFailures_.Hints(); }
 
 Q_SIGNALS:
     // Candidate `index` (from 0) of `count` is being tried now.

@@ -2,6 +2,7 @@
 
 #include "link/ConnectTexts.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -20,9 +21,7 @@ QString ReasonText(const PortOpenFailure& failure) {
     case PortOpenError::NoPermission:
         return ConnectTexts::NoPermission;
     case PortOpenError::Busy:
-        return IsUsbSerialDevice(failure.devicePath)
-                   ? ConnectTexts::PortBusy + ConnectTexts::ModemManagerHint
-                   : ConnectTexts::PortBusy;
+        return ConnectTexts::PortBusy;
     case PortOpenError::NotFound:
         return ConnectTexts::PortMissing;
     case PortOpenError::HostNotFound:
@@ -51,6 +50,32 @@ QString PortFailureLine(const PortAddress& address, const PortOpenFailure& failu
     return line + QStringLiteral(u"：") + ReasonText(failure);
 }
 
+QString DeviceGroupOnDisk(const QString& devicePath) {
+    return devicePath.isEmpty() ? QString() : QFileInfo(devicePath).group();
+}
+
+QStringList FailureHints(const QList<PortOpenFailure>& failures, const DeviceGroupOf& groupOf) {
+    const auto any = [&failures](auto matches) {
+        return std::any_of(failures.begin(), failures.end(), matches);
+    };
+    QStringList hints;
+    if (any([&groupOf](const PortOpenFailure& failure) {
+            return failure.error == PortOpenError::NoPermission &&
+                   groupOf(failure.devicePath) == QLatin1String("dialout");
+        }))
+        hints << ConnectTexts::DialoutHint << ConnectTexts::DialoutCommand;
+    if (any([](const PortOpenFailure& failure) {
+            return failure.error == PortOpenError::Busy && IsUsbSerialDevice(failure.devicePath);
+        }))
+        hints << ConnectTexts::ModemManagerHint << ConnectTexts::ModemManagerCommand;
+    return hints;
+}
+
+QString PortFailureMessage(const PortAddress& address, const PortOpenFailure& failure) {
+    return (QStringList{PortFailureLine(address, failure)} + FailureHints({failure}))
+        .join(QLatin1Char('\n'));
+}
+
 void OpenFailureLog::Clear() {
     entries_.clear();
 }
@@ -70,12 +95,18 @@ void OpenFailureLog::Note(const PortAddress& address, bool opened, const PortOpe
 
 QStringList OpenFailureLog::Lines() const {
     QStringList lines;
-    for (const Entry& entry : entries_) {
-        // COM0 is the empty entry of a machine without serial ports: there is nothing to name.
-        if (!entry.everOpened && entry.address.IsSet())
+    for (const Entry& entry : entries_)
+        if (entry.Failed())
             lines << PortFailureLine(entry.address, entry.failure);
-    }
     return lines;
+}
+
+QStringList OpenFailureLog::Hints() const {
+    QList<PortOpenFailure> failures;
+    for (const Entry& entry : entries_)
+        if (entry.Failed())
+            failures << entry.failure;
+    return FailureHints(failures);
 }
 
 } // namespace mv47

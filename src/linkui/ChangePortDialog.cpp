@@ -38,7 +38,7 @@ void ChangePortDialog::OnAttemptTimer() {
     const LinkCandidate candidate = candidates_.first();
     if (!services_.link.OpenPort(candidate.address, candidate.settings)) {
         services_.prompts.Message(
-            PortFailureLine(candidate.address, services_.link.Port().LastOpenFailure()));
+            PortFailureMessage(candidate.address, services_.link.Port().LastOpenFailure()));
         return;
     }
     services_.session.Serve(TaskCode::Connected);

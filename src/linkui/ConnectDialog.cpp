@@ -88,8 +88,10 @@ void ConnectDialog::OnAttempting(int index, int count, const LinkCandidate& cand
 void ConnectDialog::OnSearchFailed() {
     setWindowTitle(ConnectTexts::ConnectedCaption);
     ShowSearching(false);
-    QStringList text{ConnectTexts::DetectionFailed};
-    text << search_.OpenFailureLines();
+    // Why first, then what the search concluded, then what to do about it.
+    const QStringList text = search_.OpenFailureLines() +
+                             QStringList{ConnectTexts::DetectionFailed} +
+                             search_.OpenFailureHints();
     services_.prompts.Message(text.join(QLatin1Char('\n')));
 }
 

@@ -75,12 +75,13 @@ TEST_F(ChangePortDialogTest, PortThatWillNotOpenLeavesEverythingAsItWasAndSaysWh
     EXPECT_EQ(rig.prompts.Messages(), QStringList{QStringLiteral(u"COM5：不存在。")});
 
     rig.prompts.Clear();
-    rig.line.SetOpenError(PortAddress::Local(5), PortOpenError::NoPermission, "/dev/ttyUSB4");
+    rig.line.SetOpenError(PortAddress::Local(5), PortOpenError::Busy, "/dev/ttyUSB4");
     ChangePort("COM5", "9600", "N,8,1");
     rig.clock.Advance(1000);
     EXPECT_EQ(rig.prompts.Messages(),
-              QStringList{QStringLiteral(u"COM5（/dev/ttyUSB4）：没有权限。请将用户加入 dialout "
-                                         u"组（sudo usermod -aG dialout $USER）后重新登录。")});
+              QStringList{QStringLiteral(u"COM5（/dev/ttyUSB4）：被其他程序占用。\n"
+                                         u"USB 串口可能被 ModemManager 占用，可用以下命令停止它：\n"
+                                         u"sudo systemctl stop ModemManager")});
 }
 
 TEST_F(ChangePortDialogTest, At1200BaudTheQuietIntervalBecomes300Ms) {

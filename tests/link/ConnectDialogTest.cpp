@@ -247,14 +247,15 @@ TEST_F(ConnectDialogTest, ConnectWithoutListsReportsTheError) {
     EXPECT_FALSE(test::LinkProbe::Timer1(*dialog).IsArmed());
 }
 
-TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
+TEST_F(ConnectDialogTest, FailureLeadsWithEachPortThatCouldNotBeOpenedAndWhy) {
     rig.line.SetModulePort({});
     rig.line.SetPresentPorts({PortAddress::Local(3)});
-    rig.line.SetOpenError(PortAddress::Local(1), PortOpenError::NoPermission, "/dev/ttyS0");
+    // A device of no group on this machine: the dialout hint is FailureHints' to give.
+    rig.line.SetOpenError(PortAddress::Local(1), PortOpenError::NoPermission, "/dev/no-ttyS0");
     rig.line.SetOpenError(PortAddress::Local(2), PortOpenError::Busy, "/dev/ttyS1");
     rig.line.SetOpenError(PortAddress::Local(34), PortOpenError::Busy, "/dev/ttyUSB1");
     rig.line.SetOpenError(PortAddress::Local(66), PortOpenError::NotFound, "/dev/ttyACM1");
-    Make(ConnectRig::Ports({{PortAddress::Local(1), "/dev/ttyS0"},
+    Make(ConnectRig::Ports({{PortAddress::Local(1), "/dev/no-ttyS0"},
                             {PortAddress::Local(2), "/dev/ttyS1"},
                             {PortAddress::Local(3), "/dev/ttyUSB0"},
                             {PortAddress::Local(34), "/dev/ttyUSB1"},
@@ -264,13 +265,13 @@ TEST_F(ConnectDialogTest, FailureNamesEachPortThatCouldNotBeOpenedAndWhy) {
     rig.clock.Advance(31'000);
 
     const QStringList expected = {
-        ConnectTexts::DetectionFailed,
-        QStringLiteral(u"COM1（/dev/ttyS0）：没有权限。请将用户加入 dialout 组（sudo usermod "
-                       u"-aG dialout $USER）后重新登录。"),
+        QStringLiteral(u"COM1（/dev/no-ttyS0）：没有权限。"),
         QStringLiteral(u"COM2（/dev/ttyS1）：被其他程序占用。"),
-        QStringLiteral(u"COM34（/dev/ttyUSB1）：被其他程序占用。可能是 ModemManager "
-                       u"占用了它（可用 sudo systemctl stop ModemManager 停止）。"),
+        QStringLiteral(u"COM34（/dev/ttyUSB1）：被其他程序占用。"),
         QStringLiteral(u"COM66（/dev/ttyACM1）：不存在。"),
+        ConnectTexts::DetectionFailed,
+        QStringLiteral(u"USB 串口可能被 ModemManager 占用，可用以下命令停止它："),
+        QStringLiteral("sudo systemctl stop ModemManager"),
     };
     EXPECT_EQ(rig.prompts.Messages(), QStringList{expected.join('\n')});
 }
