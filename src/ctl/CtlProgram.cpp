@@ -1,8 +1,6 @@
 #include "ctl/CtlProgram.h"
 
-#include "ctl/CtlFileCheck.h"
 #include "ctl/CtlJournal.h"
-#include "ctl/CtlPrompts.h"
 #include "ctl/CtlReport.h"
 #include "ctl/InterruptWatch.h"
 #include "ctl/PortListing.h"
@@ -12,11 +10,13 @@
 #include "files/FileTexts.h"
 #include "files/IniFile.h"
 #include "files/ParamFile.h"
+#include "files/ParamFileValues.h"
 #include "link/LastKnownLink.h"
 #include "link/LinkLists.h"
 #include "platform/PortNames.h"
 #include "platform/QtTimer.h"
 #include "platform/SerialPortFactory.h"
+#include "platform/UnattendedPrompts.h"
 #include "protocol/ParamText.h"
 
 #include <QCoreApplication>
@@ -103,25 +103,23 @@ std::optional<QList<RunPlan>> PlanRuns(const CtlOptions& options, const CtlTexts
 
 // The parameter file of a write: its values by slot, after the tool's own checks.
 std::optional<TextTable> LoadWriteFile(const QString& path, const CtlTexts& texts, QString& error) {
-    const IniReadResult read = ReadIniFile(path);
-    if (!read.ok || !QFileInfo::exists(path)) {
-        error = texts.fileUnreadable.arg(QDir::toNativeSeparators(path),
-                                         read.ok ? FileTexts::OpenedFileMissing : read.error);
+    const ParamFileValues file = ReadParamFileValues(path);
+    switch (file.problem) {
+    case ParamFileValues::Problem::Unreadable:
+        error = texts.fileUnreadable.arg(QDir::toNativeSeparators(path), file.reason);
         return std::nullopt;
-    }
-    if (read.document.Values(FileTexts::Section).isEmpty()) {
+    case ParamFileValues::Problem::NoSection:
         error = texts.noSection.arg(QDir::toNativeSeparators(path));
         return std::nullopt;
+    case ParamFileValues::Problem::None:
+        break;
     }
-    ParameterModel file;
-    LoadStoreFromDocument(read.document, file);
-    const TextTable values = ParamTexts(file);
-    const QStringList problems = CheckFileValues(values);
+    const QStringList problems = CheckFileValues(file.values);
     if (!problems.isEmpty()) {
         error = problems.join(QLatin1Char('\n'));
         return std::nullopt;
     }
-    return values;
+    return file.values;
 }
 
 QString OutputPathFor(const QString& path, const QString& port, bool several) {
@@ -276,7 +274,7 @@ int RunCtl(const QStringList& arguments, FILE* out, FILE* err) {
 
     ProgressDisplay progress(err, ::isatty(::fileno(err)) != 0);
     QtTimerFactory timers;
-    CtlPrompts prompts; // the runs report their failures themselves
+    UnattendedPrompts prompts; // the runs report their failures themselves
     const PortRunSeams seams{timers, SystemSerialPorts(), prompts};
     const std::unique_ptr<Journal> journal = OpenJournalFor(options);
     std::vector<std::unique_ptr<PortRun>> runs;

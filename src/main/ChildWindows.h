@@ -78,4 +78,5 @@ inline const QString GprsChannel = QStringLiteral("Form11");
 inline const QString SmsChannel = QStringLiteral("Form12");
 inline const QString TestConsole = QStringLiteral("Form13");
 inline const QString Journal = QStringLiteral("JournalWindow");
+inline const QString Provisioning = QStringLiteral("ProvisioningWindow");
 } // namespace mv47::ChildName

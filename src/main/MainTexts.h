@@ -35,6 +35,7 @@ inline const QString SmsChannel = QStringLiteral(u"短信信道");
 inline const QString TestConsole = QStringLiteral(u"测试界面");
 inline const QString WindowsMenu = QStringLiteral(u"窗口");
 inline const QString Journal = QStringLiteral(u"操作记录");
+inline const QString Provisioning = QStringLiteral(u"批量配置…");
 inline const QString FactoryReset = QStringLiteral(u"恢复出厂");
 inline const QString About = QStringLiteral(u"关于");
 inline const QString AddressModeButton = QStringLiteral(u"地址模式");

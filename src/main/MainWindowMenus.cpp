@@ -68,6 +68,8 @@ void MainWindow::BuildMenus() {
     AddSeparator(file, QStringLiteral("sA1"));
     QAction* setAll = AddEntry(file, QStringLiteral("sSetAll"), WithKey(MainTexts::SetAll, 'L'),
                                QKeySequence(Qt::CTRL | Qt::Key_A));
+    connect(AddEntry(file, QStringLiteral("sProvision"), WithKey(MainTexts::Provisioning, 'P')),
+            &QAction::triggered, this, page(ChildName::Provisioning));
     AddSeparator(file, QStringLiteral("aA2"));
     QAction* exit = AddEntry(file, QStringLiteral("sExit"), WithKey(MainTexts::Exit, 'X'),
                              QKeySequence(Qt::CTRL | Qt::Key_X));

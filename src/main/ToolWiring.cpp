@@ -7,6 +7,7 @@
 #include "journal/JournalTexts.h"
 #include "journalui/JournalWindow.h"
 #include "link/ConnectTexts.h"
+#include "link/LastKnownLink.h"
 #include "link/ModuleSearch.h"
 #include "main/LinkWiring.h"
 #include "main/MainTexts.h"
@@ -24,6 +25,9 @@
 #include "pages/GprsChannelPage.h"
 #include "pages/SerialChannelPage.h"
 #include "pages/SmsChannelPage.h"
+#include "provisioning/ProvisioningStation.h"
+#include "provisioning/StationJournal.h"
+#include "provisioningui/ProvisioningWindow.h"
 
 namespace mv47 {
 
@@ -163,9 +167,47 @@ Journal& WireJournal(MainWindow& window) {
     return journal;
 }
 
+// Every port of the machine at every rate and format, the last-known settings first.
+QList<LinkCandidate> StationCandidates(const PortLister& listPorts) {
+    QStringList names;
+    for (const PortEntry& entry : listPorts())
+        names << entry.address.Name();
+    QList<LinkCandidate> candidates = BuildCandidateList(names, BaudChoices(), FormatChoices());
+    if (const auto known = LoadLastKnownLink())
+        candidates = PreferKnownCandidate(candidates, *known);
+    return candidates;
+}
+
+// 批量配置: the provisioning station on a port of its own, which the main window's link lets go
+// of when the station takes it; each module it sets up is a run in the journal.
+void WireProvisioning(MainWindow& window, const PortLister& listPorts,
+                      const SerialPortFactory& ports, Journal& journal) {
+    auto& station = *new ProvisioningStation(
+        window.Services().timers, ports, [listPorts] { return StationCandidates(listPorts); },
+        &window);
+    new StationJournal(station, journal, &station);
+    QObject::connect(&station, &ProvisioningStation::Starting, &window, [&window] {
+        ToolServices& services = window.Services();
+        if (!services.link.IsOpen())
+            return;
+        services.session.Cancel();
+        services.link.ClosePort();
+        window.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
+    });
+    window.Children().Register(
+        ChildName::Provisioning,
+        {[&window, &station, &journal] {
+             return new ProvisioningWindow(station, window.Services().prompts, journal.Path(),
+                                           &journal);
+         },
+         [](QWidget& provisioning) { static_cast<ProvisioningWindow&>(provisioning).Reload(); },
+         ChildWindows::OnClose::Hide});
+}
+
 } // namespace
 
-void WireTool(MainWindow& window, const PortLister& listPorts, const QString& fileToOpen) {
+void WireTool(MainWindow& window, const PortLister& listPorts, const QString& fileToOpen,
+              const SerialPortFactory& ports) {
     WireLinkWindows(window, listPorts,
                     fileToOpen.isEmpty() ? StartWith::ConnectDialog : StartWith::SomethingElse);
     WirePages(window);
@@ -179,7 +221,8 @@ void WireTool(MainWindow& window, const PortLister& listPorts, const QString& fi
         });
     WireSetAll(window, files);
     WirePortLoss(window, window.Services().link.Port());
-    WireJournal(window);
+    Journal& journal = WireJournal(window);
+    WireProvisioning(window, listPorts, ports, journal);
 }
 
 } // namespace mv47

@@ -8,8 +8,8 @@
 namespace mv47::test {
 
 // The whole tool as the application builds it, on the virtual clock, with a simulated module on
-// COM1 (the only port of the machine) set to 9600,N,8,1 until a test sets its line. The quit
-// command only counts.
+// COM1 (the only port of the machine) set to 9600,N,8,1 until a test sets its line; a port the
+// provisioning station opens reaches the same module. The quit command only counts.
 struct ToolRig : ServicesRig {
     static constexpr qint64 StartUpMs = 100; // Timer4 opens the connect dialog
 
@@ -24,7 +24,10 @@ struct ToolRig : ServicesRig {
             [] {
                 return QList<PortEntry>{{PortAddress::Local(1), QStringLiteral("/dev/null")}};
             },
-            fileToOpen);
+            fileToOpen,
+            [this](const PortAddress&) {
+                return std::make_unique<SimulatedSerialPort>(clock, module);
+            });
     }
 
     ConnectDialog* ConnectDialogShown() {

@@ -1,8 +1,8 @@
 // Any bytes as the parameter file of mv47ctl write: its values are checked, and every value the
 // check lets through fits in one frame.
-#include "ctl/CtlFileCheck.h"
 #include "files/IniDocument.h"
 #include "files/ParamFile.h"
+#include "files/ParamFileValues.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ParameterModel params;
     LoadStoreFromDocument(IniDocument::Parse(bytes), params);
     const TextTable file = ParamTexts(params);
-    if (!ctl::CheckFileValues(file).isEmpty())
+    if (!CheckFileValues(file).isEmpty())
         return 0;
     for (const ParamSpec* param : SettableParams()) {
         const QString& text = file[std::size_t(param->slot)];

@@ -87,12 +87,13 @@ TEST(MainWindow, MenusCarryEveryEntryNameSeparatorAndShortcut) {
     EXPECT_EQ(bar, QStringList({u"sFile:文件(&F)>"_s, u"sSet:设置(&S)>"_s, u"sWindows:窗口(&W)>"_s,
                                 u"mReSet:恢复出厂(&R)"_s, u"sAbout:关于(&A)"_s}));
 
-    EXPECT_EQ(Describe(rig.window.findChild<QMenu*>(QStringLiteral("sFile"))),
-              QStringList(
-                  {u"sNewFile:新建(&N):Ctrl+N"_s, u"sOpenFile:打开(&O):Ctrl+O"_s,
-                   u"sSaveFile:保存(&S):Ctrl+S"_s, u"sSaveAsFile:另存为(&A):F4"_s, u"-sA6"_s,
-                   u"sConnect:连接模块…(&C):Ctrl+L"_s, u"sReread:重新读取参数(&R):F5"_s, u"-sA1"_s,
-                   u"sSetAll:全部设置(&L):Ctrl+A"_s, u"-aA2"_s, u"sExit:退出(&X):Ctrl+X"_s}));
+    EXPECT_EQ(
+        Describe(rig.window.findChild<QMenu*>(QStringLiteral("sFile"))),
+        QStringList({u"sNewFile:新建(&N):Ctrl+N"_s, u"sOpenFile:打开(&O):Ctrl+O"_s,
+                     u"sSaveFile:保存(&S):Ctrl+S"_s, u"sSaveAsFile:另存为(&A):F4"_s, u"-sA6"_s,
+                     u"sConnect:连接模块…(&C):Ctrl+L"_s, u"sReread:重新读取参数(&R):F5"_s,
+                     u"-sA1"_s, u"sSetAll:全部设置(&L):Ctrl+A"_s, u"sProvision:批量配置…(&P):"_s,
+                     u"-aA2"_s, u"sExit:退出(&X):Ctrl+X"_s}));
     // Each page and the console open from the keyboard too.
     EXPECT_EQ(
         Describe(rig.window.findChild<QMenu*>(QStringLiteral("sSet"))),

@@ -3,12 +3,12 @@
 #include "TimedSerialPort.h"
 #include "TimedTimers.h"
 #include "core/SharedState.h"
-#include "ctl/CtlPrompts.h"
 #include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "main/MainWindow.h"
 #include "platform/AddressedPort.h"
+#include "platform/UnattendedPrompts.h"
 #include "protocol/ResponseParser.h"
 
 #include <functional>
@@ -49,7 +49,7 @@ public:
 
     TimedTimerFactory timers;
     TimedSerialPort& Port() { return timed_; }
-    const ctl::CtlPrompts& Prompts() const { return prompts_; }
+    const UnattendedPrompts& Prompts() const { return prompts_; }
     const std::vector<JobChange>& JobChanges() const { return changes_; }
 
 private:
@@ -58,7 +58,7 @@ private:
     SharedState state_;
     AddressedPort port_{SystemSerialPorts()};
     TimedSerialPort timed_{port_};
-    ctl::CtlPrompts prompts_;
+    UnattendedPrompts prompts_;
     ResponseParser parser_{state_};
     SerialLink link_{state_, timed_, timers, prompts_, parser_};
     LinkSession session_{state_, parser_};

@@ -4,11 +4,11 @@
 #include "TimedSerialPort.h"
 #include "TimedTimers.h"
 #include "consoleui/TestConsole.h"
-#include "ctl/CtlPrompts.h"
 #include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "platform/AddressedPort.h"
+#include "platform/UnattendedPrompts.h"
 #include "protocol/CodeTables.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ResponseParser.h"
@@ -46,7 +46,7 @@ void ConsoleFigures(const QString& portFolder, const std::function<void(const QS
     TimedTimerFactory timers;
     AddressedPort port{SystemSerialPorts()};
     TimedSerialPort timed(port);
-    ctl::CtlPrompts prompts;
+    UnattendedPrompts prompts;
     ResponseParser parser(state);
     SerialLink link(state, timed, timers, prompts, parser);
     LinkSession session(state, parser);

@@ -5,12 +5,12 @@
 #include <QStringList>
 #include <QTime>
 
-namespace mv47::ctl {
+namespace mv47 {
 
-// The jobs' message boxes, for a program without windows: messages are kept, for whoever wants
-// to read them; questions are answered no, since nothing may wait for a user in the middle of a
-// job.
-class CtlPrompts : public UserPrompts {
+// The jobs' message boxes where nobody is to be asked (a program without windows, a station that
+// tells its outcome itself): messages are kept, for whoever wants to read them; questions are
+// answered no, since nothing may wait for a user in the middle of a job.
+class UnattendedPrompts : public UserPrompts {
 public:
     void Message(const QString& text, const QString& = {}) override { messages << text; }
     bool Question(const QString&, const QString& = {}) override { return false; }
@@ -32,4 +32,4 @@ public:
     QStringList messages;
 };
 
-} // namespace mv47::ctl
+} // namespace mv47
