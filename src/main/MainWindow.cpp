@@ -5,15 +5,13 @@
 #include "main/MainTexts.h"
 #include "main/MakerInfo.h"
 #include "main/OverviewPage.h"
+#include "main/ScreenPlacement.h"
 #include "main/WaitBox.h"
-#include "main/WindowFit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
-#include <QScreen>
-#include <QShowEvent>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -62,7 +60,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     BuildStatusBar();
     RegisterOverview();
 
-    FitToScreen({}); // the menus are laid out only once the window shows
+    new ScreenPlacement(*this, WindowSize);
 
     startUpTimer_ = services_.timers.CreateTimer(StartUpDelay, [this] {
         startUpTimer_->Disarm();
@@ -76,27 +74,6 @@ MainWindow::~MainWindow() {
     // Jobs go first, newest first, while the windows they refer to still exist.
     while (!ownedJobs_.empty())
         ownedJobs_.pop_back();
-}
-
-void MainWindow::FitToScreen(QSize minimum) {
-    const QScreen* screen = this->screen();
-    if (!screen)
-        return;
-    // Before the first show the window system has not told the frame's size yet; the window is
-    // fitted again once it has.
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
-    setGeometry(FitWindow(WindowSize, minimum, frame, screen->availableGeometry()));
-}
-
-void MainWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (!event->spontaneous() && !fitted_) {
-        fitted_ = true;
-        FitToScreen(minimumSizeHint());
-    }
 }
 
 bool MainWindow::SaveFile() {

@@ -97,11 +97,8 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    // Sizes and places the window inside the screen's free area (see FitWindow).
-    void FitToScreen(QSize minimum);
     void BuildMenus();
     void BuildToolbars();
     void BuildStatusBar();
@@ -122,7 +119,6 @@ private:
     ModuleReset reset_;
     std::vector<std::shared_ptr<void>> ownedJobs_;
     bool quitting_ = false;
-    bool fitted_ = false; // fitted again with the frame's real size on the first show
 };
 
 } // namespace mv47

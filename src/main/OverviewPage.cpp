@@ -25,6 +25,10 @@ namespace {
 
 const QColor ValueColour(0, 192, 0);
 constexpr int TextPadding = 8; // the line edit's own margins around its text
+constexpr int DomainSpan = 3;  // a domain's box, over the columns of a caption and a box beside it
+// Tighter than the style's spacing, so every value fits the main window at its designed size.
+constexpr int PageMargin = 6;
+constexpr int RowSpacing = 3;
 
 // The boxes that only some settings show, each with its caption.
 constexpr int ConditionalBoxes[] = {32, 4, 5, 6, 7, 33, 18, 20, 21, 22, 25, 26, 27, 28, 29, 30, 31};
@@ -34,6 +38,7 @@ QGroupBox* AddFrame(QVBoxLayout* page, const QString& name, const QString& title
     auto* frame = new QGroupBox(title);
     frame->setObjectName(name);
     grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(RowSpacing);
     page->addWidget(frame);
     return frame;
 }
@@ -68,6 +73,8 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
     setWindowTitle(MainTexts::Overview);
 
     auto* page = new QVBoxLayout(this);
+    page->setContentsMargins(PageMargin, PageMargin, PageMargin, PageMargin);
+    page->setSpacing(PageMargin);
     QGridLayout* grid = nullptr;
     AddFrame(page, QStringLiteral("Frame1"), MainTexts::VersionFrame, grid);
     BuildVersionFrame(grid);
@@ -93,7 +100,7 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
 }
 
 void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
-                          int slot, const FormMaker& makeForm) {
+                          int slot, const FormMaker& makeForm, int columnSpan) {
     auto* label = new QLabel(caption);
     label->setObjectName(QStringLiteral("Label%1").arg(++labelCount_));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -107,7 +114,7 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
     label->setBuddy(edit);
     ShowWholeValues(edit);
     grid->addWidget(label, row, column);
-    grid->addWidget(edit, row, column + 1);
+    grid->addWidget(edit, row, column + 1, 1, columnSpan);
     rows_[box] = {label, edit};
     if (slot != NoSlot) {
         bound_.push_back({slot, makeForm ? makeForm(edit) : ShownTextForm(edit), caption});
@@ -168,12 +175,13 @@ void OverviewPage::BuildChannelFrame(QGridLayout* grid) {
     AddRow(grid, 2, 3, 24, MainTexts::ServerTypeCaption, Slot::ServerType,
            WordsOf(ServerTypeWords()));
     AddRow(grid, 2, 5, 25, MainTexts::ChannelModeCaption, Slot::ChannelMode);
-    AddRow(grid, 2, 7, 26, MainTexts::MainIpCaption, Slot::MainServerIp);
-    AddRow(grid, 3, 1, 27, MainTexts::MainPortCaption, Slot::MainServerPort);
-    AddRow(grid, 3, 3, 28, MainTexts::MainDomainCaption, Slot::MainDomain);
-    AddRow(grid, 3, 5, 29, MainTexts::BackupIpCaption, Slot::BackupServerIp);
-    AddRow(grid, 3, 7, 30, MainTexts::BackupPortCaption, Slot::BackupServerPort);
-    AddRow(grid, 4, 1, 31, MainTexts::BackupDomainCaption, Slot::BackupDomain);
+    // The main server on one line and the backup below it, each domain as wide as three columns.
+    AddRow(grid, 3, 1, 26, MainTexts::MainIpCaption, Slot::MainServerIp);
+    AddRow(grid, 3, 3, 27, MainTexts::MainPortCaption, Slot::MainServerPort);
+    AddRow(grid, 3, 5, 28, MainTexts::MainDomainCaption, Slot::MainDomain, {}, DomainSpan);
+    AddRow(grid, 4, 1, 29, MainTexts::BackupIpCaption, Slot::BackupServerIp);
+    AddRow(grid, 4, 3, 30, MainTexts::BackupPortCaption, Slot::BackupServerPort);
+    AddRow(grid, 4, 5, 31, MainTexts::BackupDomainCaption, Slot::BackupDomain, {}, DomainSpan);
 }
 
 void OverviewPage::SetShown(int box, bool shown) {

@@ -45,9 +45,10 @@ private:
     void BuildApplicationFrame(QGridLayout* grid);
     void BuildChannelFrame(QGridLayout* grid);
     // A box with its caption; a box that shows a parameter names its slot and becomes a binding
-    // row, showing the parameter's text as it is unless a form says otherwise.
+    // row, showing the parameter's text as it is unless a form says otherwise. The box may span
+    // several columns.
     void AddRow(QGridLayout* grid, int row, int column, int box, const QString& caption,
-                int slot = NoSlot, const FormMaker& makeForm = nullptr);
+                int slot = NoSlot, const FormMaker& makeForm = nullptr, int columnSpan = 1);
     void AddRowName(QGridLayout* grid, int row, const QString& name);
 
     void SetShown(int box, bool shown);

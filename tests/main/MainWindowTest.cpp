@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -243,6 +244,43 @@ TEST(MainWindow, OverviewOpenedTwiceIsTheSameWindowRefreshedAndCloseOnlyHidesIt)
     EXPECT_FALSE(frame->isHidden());
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(version->text(), u"V3"_s);
+}
+
+// At its designed size (11880 x 9000 twips) the main window shows the overview with every row
+// the settings can call for, each value whole, without a scroll bar.
+TEST(MainWindow, OverviewWithEveryRowFitsTheDesignedSize) {
+    MainRig rig;
+    rig.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rig.window));
+    ASSERT_EQ(rig.window.size(), QSize(792, 600));
+    const std::pair<int, QString> everyRow[] = {
+        {Slot::ModuleVersion, u"MV4701"_s},
+        {Slot::ApplicationMode, u"GPRS透明智能"_s}, // type, length, start and group maximum
+        {Slot::AddressType, u"HEX"_s},
+        {Slot::GroupMaximum, u"100"_s},
+        {Slot::PassiveMode, u"开启"_s},
+        {Slot::PassiveAddress, u"65535"_s},
+        {Slot::SmsSecurity, u"开启"_s},
+        {Slot::SmsIdContent, u"3132333435"_s},
+        {Slot::ServerType, u"自建"_s}, // the seven server boxes
+        {Slot::MainServerIp, u"192.168.100.100"_s},
+        {Slot::MainDomain, u"gprs-centre.example-company.cn"_s},
+        {Slot::BackupServerIp, u"192.168.100.101"_s},
+        {Slot::BackupDomain, u"backup-centre.example-company.cn"_s},
+    };
+    for (const auto& [slot, text] : everyRow)
+        ReadParamText(rig.state.Params, slot, text);
+    rig.Trigger(u"sParSur"_s);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* scroller = qobject_cast<PageScroller*>(
+        rig.window.Children().SubWindowOf(ChildName::Overview)->widget());
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_FALSE(scroller->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(scroller->horizontalScrollBar()->isVisible());
+    const auto* backupDomain = rig.window.Overview()->findChild<QLineEdit*>(u"Text31"_s);
+    EXPECT_TRUE(backupDomain->isVisible());
+    EXPECT_TRUE(scroller->viewport()->rect().contains(
+        QRect(backupDomain->mapTo(scroller->viewport(), QPoint()), backupDomain->size())));
 }
 
 TEST(MainWindow, ActivatingAnotherChildRefreshesIt) {
