@@ -191,7 +191,7 @@ void ProvisioningWindow::Reload() {
         return run.end.outcome == RunOutcome::Done;
     });
     todayCount_->setText(ProvisioningTexts::TodayCount.arg(done));
-    FillJournalTree(*todayRuns_, runs, ChineseJournalWording());
+    FillJournalTree(*todayRuns_, runs, ShownJournalWording());
 }
 
 } // namespace mv47
