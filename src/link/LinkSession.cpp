@@ -1,5 +1,7 @@
 #include "link/LinkSession.h"
 
+#include "link/LinkTexts.h"
+#include "protocol/ParamTable.h"
 #include "protocol/ResponseParser.h"
 
 namespace mv47 {
@@ -69,6 +71,13 @@ void LinkSession::Cancel() {
 void LinkSession::Release(LinkJob& job) {
     if (current_ == &job)
         SetCurrent(nullptr);
+}
+
+void LinkSession::ReportItemInFlight(ItemAction action, const QString& id, int number, int count) {
+    const QString name = ParamNameOf(id);
+    Q_EMIT ItemInFlight(action == ItemAction::Query ? LinkTexts::QueryingItem(name, number, count)
+                                                    : LinkTexts::WritingItem(name, number, count),
+                        number, count);
 }
 
 void LinkSession::OnItemAnswered() {

@@ -44,13 +44,16 @@ public:
     // True once per change noted: the flag is cleared as it is read.
     bool TakeRepowerReminder() { return std::exchange(repowerPending_, false); }
 
-    // What the current job is sending now ("正在查询：..."), for the status bar.
-    void ReportItemInFlight(const QString& text) { Q_EMIT ItemInFlight(text); }
+    // What the current job is sending now: a query or a write of parameter `id`, item `number`
+    // of `count`. The status bar shows its text ("正在查询：...（6/37）"), the wait box counts
+    // with the same number.
+    enum class ItemAction { Query, Write };
+    void ReportItemInFlight(ItemAction action, const QString& id, int number, int count);
 
 Q_SIGNALS:
     // A job took the link or left it; Current() tells which job serves it now.
     void CurrentChanged();
-    void ItemInFlight(const QString& text);
+    void ItemInFlight(const QString& text, int number, int count);
 
 private:
     friend class LinkJob;

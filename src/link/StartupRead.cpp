@@ -27,6 +27,10 @@ void StartupRead::StartAfterDetection() {
 }
 
 void StartupRead::CheckMV47() {
+    // Every value the read is about to take is unknown until its answer comes: a read that ends
+    // part way leaves no earlier value (of another module, or a file) looking as read.
+    for (const ParamSpec* param : StartupReadParams())
+        services_.state.Params.TakeRead(param->slot, ParamValue{});
     // The windows are shown first (Started, before the sender is armed), so the time they take
     // to appear does not delay the first send.
     // ParamIdList counts its entries from 1.
@@ -39,8 +43,8 @@ void StartupRead::CheckMV47() {
 
 bool StartupRead::SendItem(int index) {
     const QString id = job_.IdAt(index);
-    services_.session.ReportItemInFlight(
-        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, StartupReadCount));
+    services_.session.ReportItemInFlight(LinkSession::ItemAction::Query, id, index + 1,
+                                         StartupReadCount);
     services_.link.SendFrame(MakeReadCommand(id));
     return true;
 }

@@ -38,7 +38,7 @@ public:
 
     // Arms Timer5, which starts the read 100 ms later.
     void StartAfterDetection();
-    // Starts the read now: LinkTask 1, item 1.
+    // Starts the read now: LinkTask 1, item 1. The 37 parameters hold no value until answered.
     void CheckMV47();
 
 private:

@@ -104,6 +104,8 @@ inline const QString MainDomainCaption = QStringLiteral(u"主域名：");
 inline const QString BackupIpCaption = QStringLiteral(u"从IP地址：");
 inline const QString BackupPortCaption = QStringLiteral(u"从  端  口：");
 inline const QString BackupDomainCaption = QStringLiteral(u"从域名：");
+// A box whose parameter was not read (or loaded).
+inline const QString Unread = QStringLiteral(u"未读取");
 
 // The kinds of entry the file dialogs list, which Qt's own Chinese catalogue lacks.
 inline const QString DriveKind = QStringLiteral(u"驱动器");

@@ -24,6 +24,7 @@ namespace mv47 {
 namespace {
 
 const QColor ValueColour(0, 192, 0);
+const QColor UnreadColour(Qt::gray);
 constexpr int TextPadding = 8; // the line edit's own margins around its text
 constexpr int DomainSpan = 3;  // a domain's box, over the columns of a caption and a box beside it
 // Tighter than the style's spacing, so every value fits the main window at its designed size.
@@ -57,6 +58,27 @@ void ShowWholeValues(QLineEdit* box) {
     });
 }
 
+void SetTextColour(QLineEdit* box, const QColor& colour) {
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Text, colour);
+    box->setPalette(palette);
+}
+
+// A box whose parameter holds no value (never read, or the read ended before it) says so in
+// grey, so that it is not taken for an empty value.
+void ShowUnread(QLineEdit* box) {
+    box->setText(MainTexts::Unread);
+    SetTextColour(box, UnreadColour);
+}
+
+// Fills a box from its row; a value the form shows turns the box green again.
+void FillRead(ValueForm& form, QLineEdit* box, const TextTable& texts, int slot) {
+    const QString before = box->text();
+    form.Fill(texts, slot);
+    if (box->text() != before)
+        SetTextColour(box, ValueColour);
+}
+
 OverviewPage::FormMaker PartOf(ValuePart part) {
     return [part](QLineEdit* box) { return ValuePartForm(box, part); };
 }
@@ -85,9 +107,7 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
     page->addStretch();
 
     rows_[1].box->setText(MainTexts::SoftwareVersion);
-    rows_[12].box->setText(OffText);
-    for (int box : ConditionalBoxes)
-        SetShown(box, false);
+    UpdataChange();
 
     // Whatever changes a value, an answer after the start-up read included, shows at once.
     connect(&services_.state.Params, &ParameterModel::valueChanged, this,
@@ -108,9 +128,7 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
     edit->setObjectName(QStringLiteral("Text%1").arg(box));
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignCenter);
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Text, ValueColour);
-    edit->setPalette(palette);
+    SetTextColour(edit, ValueColour);
     label->setBuddy(edit);
     ShowWholeValues(edit);
     grid->addWidget(label, row, column);
@@ -208,12 +226,18 @@ void OverviewPage::UpdataChange() {
 
 void OverviewPage::FillBoundRows() {
     // A row that only some settings show is filled only while they show it.
-    const TextTable texts = ParamTexts(services_.state.Params);
+    const ParameterModel& model = services_.state.Params;
+    const TextTable texts = ParamTexts(model);
     for (size_t i = 0; i < bound_.size(); ++i) {
-        const size_t box = size_t(boundBoxes_[i]);
-        if (toShow_.test(box) || std::find(std::begin(ConditionalBoxes), std::end(ConditionalBoxes),
-                                           int(box)) == std::end(ConditionalBoxes))
-            bound_[i].form->Fill(texts, bound_[i].slot);
+        const int box = boundBoxes_[i];
+        if (!toShow_.test(size_t(box)) &&
+            std::find(std::begin(ConditionalBoxes), std::end(ConditionalBoxes), box) !=
+                std::end(ConditionalBoxes))
+            continue;
+        if (IsEmpty(model.Value(bound_[i].slot)))
+            ShowUnread(rows_[size_t(box)].box);
+        else
+            FillRead(*bound_[i].form, rows_[size_t(box)].box, texts, bound_[i].slot);
     }
 }
 

@@ -127,8 +127,8 @@ SettingsPage* SetAll::Page(const QString& formName) const {
 
 bool SetAll::SendItem(int index) {
     const QList<WriteItem>& items = job_.Items();
-    services_.session.ReportItemInFlight(
-        LinkTexts::WritingItem(ParamNameOf(items.at(index).id), index + 1, int(items.size())));
+    services_.session.ReportItemInFlight(LinkSession::ItemAction::Write, items.at(index).id,
+                                         index + 1, int(items.size()));
     if (SendWriteItem(services_, items.at(index)))
         return true;
     Q_EMIT WriteEnded(); // the write ends at a value too long for a frame

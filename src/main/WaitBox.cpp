@@ -43,13 +43,21 @@ WaitBox::WaitBox(const ToolServices& services, QWidget* parent)
     layout->addWidget(count_);
     layout->addWidget(bar_);
     SetProgress(0, 0);
+    // While an item is on its way the count names it, as the status bar does.
+    connect(&services_.session, &LinkSession::ItemInFlight, this,
+            [this](const QString&, int number, int count) { ShowCount(number, count); });
 }
 
 void WaitBox::SetProgress(int done, int count) {
-    // The label keeps its room when empty, so the box does not change its layout.
-    count_->setText(count > 0 ? QStringLiteral("%1/%2").arg(done).arg(count) : QStringLiteral(" "));
+    ShowCount(done, count);
     bar_->setRange(0, qMax(count, 1));
     bar_->setValue(qBound(0, done, qMax(count, 1)));
+}
+
+void WaitBox::ShowCount(int number, int count) {
+    // The label keeps its room when empty, so the box does not change its layout.
+    count_->setText(count > 0 ? QStringLiteral("%1/%2").arg(number).arg(count)
+                              : QStringLiteral(" "));
 }
 
 void WaitBox::closeEvent(QCloseEvent* event) {

@@ -18,7 +18,8 @@ class WaitBox : public QDialog {
 public:
     explicit WaitBox(const ToolServices& services, QWidget* parent = nullptr);
 
-    // "n/37" under the text, and the bar.
+    // "n/37" under the text, and the bar, for `done` items of `count`. When the next item goes
+    // out the count names it ("n+1/37"), as the status bar does; the bar still shows n done.
     void SetProgress(int done, int count);
 
     // Escape counts as a close request.
@@ -28,6 +29,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowCount(int number, int count);
+
     ToolServices services_;
     QLabel* count_ = nullptr;
     QProgressBar* bar_ = nullptr;

@@ -166,16 +166,16 @@ void SettingsPage::ShowHelp() {
 
 bool SettingsPage::SendQueryItem(int index) {
     const QString id = queryJob_.IdAt(index);
-    services_.session.ReportItemInFlight(
-        LinkTexts::QueryingItem(ParamNameOf(id), index + 1, int(queryJob_.Items().size())));
+    services_.session.ReportItemInFlight(LinkSession::ItemAction::Query, id, index + 1,
+                                         int(queryJob_.Items().size()));
     services_.link.SendFrame(MakeReadCommand(id));
     return true;
 }
 
 bool SettingsPage::SendWriteItem(int index) {
     const QList<WriteItem>& items = writeJob_.Items();
-    services_.session.ReportItemInFlight(
-        LinkTexts::WritingItem(ParamNameOf(items.at(index).id), index + 1, int(items.size())));
+    services_.session.ReportItemInFlight(LinkSession::ItemAction::Write, items.at(index).id,
+                                         index + 1, int(items.size()));
     return mv47::SendWriteItem(services_, items.at(index));
 }
 

@@ -128,9 +128,10 @@ TEST(Progress, SetAllCountsItsThirtyThreeItems) {
     rig.ConnectAndReadEverything();
     Trigger(rig.window, u"sSetAll"_s);
     EXPECT_EQ(WaitBoxCount(rig.window), u"0/33"_s);
-    rig.clock.Advance(3 * 115 + 10);
-    EXPECT_EQ(WaitBoxCount(rig.window), u"3/33"_s);
+    rig.clock.Advance(3 * 115 + 10); // three written, the fourth on its way
+    EXPECT_EQ(WaitBoxCount(rig.window), u"4/33"_s);
     EXPECT_TRUE(ActivityText(rig.window).startsWith(u"正在设置："_s));
+    EXPECT_TRUE(ActivityText(rig.window).endsWith(u"（4/33）"_s));
     rig.clock.Advance(10'000);
     EXPECT_EQ(WaitBoxCount(rig.window), QString());
 }

@@ -121,10 +121,14 @@ TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
     EXPECT_EQ(events.last(), QStringLiteral("%1 hideWaitBox").arg(thirdSends.last() + WatchdogMs));
     EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
     EXPECT_NE(ParamText(rig.state.Params, Slot::SmsFlag50), Old);
+    // What the read did not get holds no value, not the one before it; what it does not read
+    // keeps its value.
     for (int slot = 0; slot < TableSize; ++slot) {
-        if (slot != Slot::ModuleVersion && slot != Slot::SmsFlag50 && slot != Slot::PowerSaving) {
-            EXPECT_EQ(ParamText(rig.state.Params, slot), Old) << slot;
-        }
+        if (slot == Slot::ModuleVersion || slot == Slot::SmsFlag50 || slot == Slot::PowerSaving)
+            continue;
+        const ParamSpec* param = FindParamBySlot(slot);
+        const bool readAtStart = param != nullptr && param->startupRead != 0;
+        EXPECT_EQ(ParamText(rig.state.Params, slot), readAtStart ? QString() : Old) << slot;
     }
 }
 

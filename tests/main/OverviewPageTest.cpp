@@ -160,18 +160,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-TEST(OverviewPage, StartUpStoreShowsOnlyTheVersionAndPowerSaving) {
+// Before a read every shown parameter box says it was not read, in grey; only the tool's version
+// and the power saving the tool starts with show a value, in green.
+TEST(OverviewPage, StartUpStoreShowsEveryParameterUnreadButTheStartValues) {
     OverviewRig rig;
     FillParamIdList(rig.state);
     rig.page.UpdataChange();
     for (QLineEdit* box : rig.page.findChildren<QLineEdit*>()) {
+        if (box->isHidden())
+            continue;
         const QString name = box->objectName();
         const QString expected = name == u"Text1"_s    ? u"QM52T0200"_s
                                  : name == u"Text12"_s ? u"关闭"_s
-                                                       : QString();
+                                                       : u"未读取"_s;
         EXPECT_EQ(box->text(), expected) << name.toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Text),
+                  expected == u"未读取"_s ? QColor(Qt::gray) : QColor(0, 192, 0))
+            << name.toStdString();
     }
     EXPECT_TRUE(rig.ShownConditionalBoxes().empty());
+}
+
+// A value that goes (a new read begins) marks its box unread again; one that comes shows green.
+TEST(OverviewPage, AValueThatGoesIsMarkedUnreadAgain) {
+    OverviewRig rig;
+    rig.Store({{Slot::SerialSetting, u"009600N,8,1"_s}, {Slot::ServerType, u"岚蔚"_s}});
+    rig.page.UpdataChange();
+    EXPECT_EQ(rig.Box(15)->text(), u"9600"_s);
+    rig.state.Params.TakeRead(Slot::SerialSetting, ParamValue{});
+    rig.state.Params.TakeRead(Slot::ServerType, ParamValue{});
+    for (int box : {15, 16, 24}) {
+        EXPECT_EQ(rig.Box(box)->text(), u"未读取"_s) << box;
+        EXPECT_EQ(rig.Box(box)->palette().color(QPalette::Text), QColor(Qt::gray)) << box;
+    }
+    rig.Store({{Slot::SerialSetting, u"115200E,8,1"_s}});
+    EXPECT_EQ(rig.Box(16)->text(), u"E,8,1"_s);
+    EXPECT_EQ(rig.Box(16)->palette().color(QPalette::Text), QColor(0, 192, 0));
 }
 
 TEST(OverviewPage, BoxesAreLockedCentredGreenAndCaptioned) {
@@ -182,7 +206,10 @@ TEST(OverviewPage, BoxesAreLockedCentredGreenAndCaptioned) {
         const std::string name = box->objectName().toStdString();
         EXPECT_TRUE(box->isReadOnly()) << name;
         EXPECT_EQ(box->alignment(), Qt::AlignCenter) << name;
-        EXPECT_EQ(box->palette().color(QPalette::Text), QColor(0, 192, 0)) << name;
+        // green, or grey while its parameter is unread
+        EXPECT_EQ(box->palette().color(QPalette::Text),
+                  box->text() == u"未读取"_s ? QColor(Qt::gray) : QColor(0, 192, 0))
+            << name;
         EXPECT_NE(rig.CaptionOf(box), nullptr) << name;
     }
     EXPECT_EQ(rig.CaptionOf(rig.Box(2))->objectName(), u"Label2"_s);
@@ -211,7 +238,7 @@ TEST(OverviewPage, UnknownOrMalformedValuesLeaveTheirBoxAsItWas) {
                {Slot::SmsIdLength, u"2"_s},
                {Slot::SmsIdContent, u"ABCDEF"_s}});
     rig.page.UpdataChange();
-    rig.Store({{Slot::PassiveMode, u""_s},
+    rig.Store({{Slot::PassiveMode, u"其他"_s},
                {Slot::ServerType, u"其他"_s},
                {Slot::SerialSetting, u"abc"_s},
                {Slot::SmsIdLength, u"x"_s}});
