@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>ConsoleTexts</name>
+    <message>
+        <source>测试记录</source>
+        <translation>Test record</translation>
+    </message>
+    <message>
+        <source>串口：%1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>模块版本：%1</source>
+        <translation>Module version: %1</translation>
+    </message>
+    <message>
+        <source>身份地址：%1</source>
+        <translation>Identity address: %1</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>unknown</translation>
+    </message>
+    <message>
+        <source>测试记录尚未保存，关闭前是否保存？</source>
+        <translation>The test record is not saved. Save it before closing?</translation>
+    </message>
+</context>
+<context>
     <name>CtlTexts</name>
     <message>
         <source>未知命令：%1</source>
@@ -414,6 +445,17 @@ The exchange with the module goes on; the journal is written again at the next c
     <message>
         <source>详细信息：%1</source>
         <translation>Details: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PromptTexts</name>
+    <message>
+        <source>不保存</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

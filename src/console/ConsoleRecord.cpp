@@ -71,8 +71,30 @@ void ConsoleRecord::Clear() {
     *this = ConsoleRecord(keepBytes_);
 }
 
-QString ConsoleRecord::FileText() const {
-    QString text;
+QString RecordHeaderLine(const RecordHeader& header) {
+    using namespace ConsoleTexts;
+    const auto known = [](const QString& value) {
+        return value.isEmpty() ? UnknownValue.Shown() : value;
+    };
+    const QString link = header.port.isEmpty() ? NoPortOpen.Shown()
+                                               : (header.port + u' ' + header.settings).trimmed();
+    return QStringList{RecordTitle.Shown(),
+                       header.savedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                       RecordPort.arg(link), RecordModuleVersion.arg(known(header.moduleVersion)),
+                       RecordIdentity.arg(known(header.identity))}
+        .join(u'\t');
+}
+
+QString ProposedRecordName(const QDateTime& at, const QString& moduleName) {
+    QStringList parts{ConsoleTexts::RecordTitle.Shown(),
+                      at.toString(QStringLiteral("yyyyMMdd_HHmmss"))};
+    if (!moduleName.isEmpty())
+        parts << moduleName;
+    return parts.join(u'_') + QStringLiteral(".txt");
+}
+
+QString ConsoleRecord::FileText(const RecordHeader& header) const {
+    QString text = RecordHeaderLine(header) + u'\n';
     if (droppedOlder_)
         text += ConsoleTexts::CutMark + u'\n';
     for (const ConsoleEntry& entry : entries_)
@@ -80,10 +102,10 @@ QString ConsoleRecord::FileText() const {
     return text;
 }
 
-bool ConsoleRecord::SaveTo(const QString& path) {
+bool ConsoleRecord::SaveTo(const QString& path, const RecordHeader& header) {
     // Written whole beside the old file and renamed over it, every step checked: a full disk
     // never leaves a damaged record.
-    if (!ReplaceFile(path, FileText().toUtf8()).isEmpty())
+    if (!ReplaceFile(path, FileText(header).toUtf8()).isEmpty())
         return false;
     saved_ = true;
     return true;

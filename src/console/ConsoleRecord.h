@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <deque>
@@ -30,6 +31,22 @@ QString EntryLineStart(const ConsoleEntry& entry, qsizetype length);
 // cut mark after a cut frame.
 QString EntryRecordLine(const ConsoleEntry& entry);
 
+// What a saved record says first about the test it holds. Empty fields are unknown.
+struct RecordHeader {
+    QDateTime savedAt;
+    QString port;     // "COM3"; empty when no port is open
+    QString settings; // "9600,N,8,1"
+    QString moduleVersion;
+    QString identity; // the module's identity address as the windows show it
+};
+
+// "测试记录\t2026-12-13 18:45:01\t串口：COM3 9600,N,8,1\t模块版本：…\t身份地址：1"
+QString RecordHeaderLine(const RecordHeader& header);
+
+// The name 保存记录… proposes: "测试记录_20261213_184501_SN0001.txt", without the module
+// part when `moduleName` is empty.
+QString ProposedRecordName(const QDateTime& at, const QString& moduleName);
+
 // Every entry since the log was last cleared, oldest first, for saving; and the bytes sent and
 // received. Beyond `keepBytes` of frames the oldest entries go, and the saved record says so.
 class ConsoleRecord {
@@ -47,11 +64,11 @@ public:
     qint64 SentBytes() const { return sentBytes_; }
     qint64 ReceivedBytes() const { return receivedBytes_; }
 
-    // The file's text: one line per entry, oldest first, each ended by a line feed; first the
-    // cut mark on a line of its own when older entries were let go.
-    QString FileText() const;
+    // The file's text: the header line, then one line per entry, oldest first, each ended by a
+    // line feed; the cut mark on a line of its own before them when older entries were let go.
+    QString FileText(const RecordHeader& header) const;
     // Writes FileText as UTF-8 to `path`, replacing the file whole. False when it cannot.
-    bool SaveTo(const QString& path);
+    bool SaveTo(const QString& path, const RecordHeader& header);
 
 private:
     qsizetype keepBytes_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 // Every caption and message of the test console and of the received-data display.
@@ -62,7 +64,13 @@ inline const QString SentDirection = QStringLiteral(u"发送");
 inline const QString ReceivedDirection = QStringLiteral(u"接收");
 inline const QString SaveRecordTitle = QStringLiteral(u"保存记录");
 inline const QString RecordFilter = QStringLiteral(u"文本文件(*.txt)");
-inline const QString RecordFileName = QStringLiteral(u"测试记录.txt");
+// The record's first line and its proposed name (ProposedRecordName)
+inline constexpr UiText RecordTitle = UiText("ConsoleTexts", "测试记录");
+inline constexpr UiText RecordPort = UiText("ConsoleTexts", "串口：%1");
+inline constexpr UiText RecordModuleVersion = UiText("ConsoleTexts", "模块版本：%1");
+inline constexpr UiText RecordIdentity = UiText("ConsoleTexts", "身份地址：%1");
+inline constexpr UiText NoPortOpen = UiText("ConsoleTexts", "未连接");
+inline constexpr UiText UnknownValue = UiText("ConsoleTexts", "未知");
 
 // Messages
 inline const QString SendProcessFailed = QStringLiteral(u"发送数据处理失败！");
@@ -74,6 +82,6 @@ inline const QString RepowerWait = QStringLiteral(u"模块WEB红色灯亮后再�
 inline const QString RepowerTitle = QStringLiteral(u"温馨提示");
 inline const QString SaveRecordFailed = QStringLiteral(u"保存记录失败！");
 inline const QString ReplaceRecordFile = QStringLiteral(u"%1 已存在，是否替换？");
-inline const QString CloseUnsaved = QStringLiteral(u"测试记录尚未保存，确定关闭测试界面吗？");
+inline constexpr UiText CloseUnsaved = UiText("ConsoleTexts", "测试记录尚未保存，关闭前是否保存？");
 
 } // namespace mv47::ConsoleTexts

@@ -1,6 +1,9 @@
 #include "consoleui/TestConsole.h"
 
+#include "core/StoreSlots.h"
+#include "files/FileCommands.h"
 #include "link/LinkTexts.h"
+#include "protocol/ParamText.h"
 
 #include "console/ConsoleModes.h"
 #include "console/ConsoleSend.h"
@@ -172,16 +175,31 @@ void TestConsole::ClearLog() {
     ShowCounters();
 }
 
-void TestConsole::SaveRecord() {
+RecordHeader TestConsole::HeaderNow() const {
+    const SerialLink& link = services_.link;
+    const ParameterModel& params = services_.state.Params;
+    return {QDateTime(QDate::currentDate(), services_.prompts.CurrentTime()),
+            link.IsOpen() ? link.Address().Name() : QString(),
+            link.IsOpen() ? link.Settings() : QString(), ParamText(params, Slot::ModuleVersion),
+            ParamText(params, Slot::IdentityAddress)};
+}
+
+bool TestConsole::SaveRecord() {
     using namespace ConsoleTexts;
-    const auto path = services_.prompts.SaveFile(SaveRecordTitle, RecordFilter, RecordFileName);
+    const RecordHeader header = HeaderNow();
+    const auto path = services_.prompts.SaveFile(
+        SaveRecordTitle, RecordFilter,
+        ProposedRecordName(header.savedAt, DefaultFileName(services_.state)));
     if (!path)
-        return;
+        return false;
     if (QFileInfo::exists(*path) &&
         !services_.prompts.Question(ReplaceRecordFile.arg(QFileInfo(*path).fileName())))
-        return;
-    if (!record_.SaveTo(*path))
+        return false;
+    if (!record_.SaveTo(*path, header)) {
         services_.prompts.Message(SaveRecordFailed);
+        return false;
+    }
+    return true;
 }
 
 void TestConsole::RemindAfterEvent() {
@@ -203,9 +221,22 @@ void TestConsole::showEvent(QShowEvent* event) {
     }
 }
 
+bool TestConsole::MayClose() {
+    if (record_.IsEmpty() || record_.IsSaved())
+        return true;
+    switch (services_.prompts.AskToSave(ConsoleTexts::CloseUnsaved)) {
+    case SaveChoice::Save:
+        return SaveRecord();
+    case SaveChoice::Discard:
+        return true;
+    case SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TestConsole::closeEvent(QCloseEvent* event) {
-    if (!record_.IsEmpty() && !record_.IsSaved() &&
-        !services_.prompts.Question(ConsoleTexts::CloseUnsaved)) {
+    if (!MayClose()) {
         event->ignore();
         return;
     }

@@ -44,8 +44,9 @@ public:
     void PollPassive();
     // Command4 "清除" and a double click on the log: the log, its record and the counters.
     void ClearLog();
-    // Command5 "保存记录…": every entry since the last clear into a text file.
-    void SaveRecord();
+    // Command5 "保存记录…": every entry since the last clear into a text file, after a line
+    // about the test (time, port, settings, module). True when the record was saved.
+    bool SaveRecord();
 
     ConsoleLog& Log() { return *log_; }
     const ConsoleRecord& Record() const { return record_; }
@@ -62,6 +63,9 @@ private:
     void ApplyKindRows(const ConsoleSide& side);
     void AddEntry(Direction direction, const QByteArray& bytes, bool cut = false);
     void ShowCounters();
+    RecordHeader HeaderNow() const;
+    // Closing with entries not saved: 保存 / 不保存 / 取消. True when the console may close.
+    bool MayClose();
 
     ToolServices services_;
     ConsoleControls controls_;

@@ -15,6 +15,9 @@ public:
     void Message(const QString& text, const QString& = {}) override { messages << text; }
     bool Question(const QString&, const QString& = {}) override { return false; }
     bool WarningQuestion(const QString&, const QString& = {}) override { return false; }
+    SaveChoice AskToSave(const QString&, const QString& = {}) override {
+        return SaveChoice::Cancel;
+    }
     std::optional<QString> Input(const QString&, const QString& = {}) override {
         return std::nullopt;
     }

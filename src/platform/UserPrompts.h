@@ -6,6 +6,9 @@
 
 namespace mv47 {
 
+// What to do with unsaved work before it is lost.
+enum class SaveChoice { Save, Discard, Cancel };
+
 // Everything the system asks of or tells the user through standard boxes, so tests can script
 // the answers and record what was shown.
 class UserPrompts {
@@ -18,6 +21,8 @@ public:
     // OK/Cancel before a step that cannot be undone: a warning, with Cancel the default button.
     // True for OK.
     virtual bool WarningQuestion(const QString& text, const QString& title = {}) = 0;
+    // 保存 / 不保存 / 取消 before unsaved work is lost; Esc and the close box cancel.
+    virtual SaveChoice AskToSave(const QString& text, const QString& title = {}) = 0;
     // An input box; nullopt when cancelled.
     virtual std::optional<QString> Input(const QString& prompt, const QString& title = {}) = 0;
     // File dialogs; `filter` is a Qt filter such as "MV47DataFile(*.MV47)". nullopt = cancelled.

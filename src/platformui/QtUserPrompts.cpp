@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace mv47 {
@@ -46,6 +47,24 @@ bool QtUserPrompts::Question(const QString& text, const QString& title) {
 
 bool QtUserPrompts::WarningQuestion(const QString& text, const QString& title) {
     return Ask(QMessageBox::Warning, text, title, QMessageBox::Cancel);
+}
+
+SaveChoice QtUserPrompts::AskToSave(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::Question, TitleOr(title), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent_);
+    box.button(QMessageBox::Save)->setText(PromptTexts::SaveButton);
+    box.button(QMessageBox::Discard)->setText(PromptTexts::DiscardButton);
+    box.button(QMessageBox::Cancel)->setText(PromptTexts::CancelButton);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 std::optional<QString> QtUserPrompts::Input(const QString& prompt, const QString& title) {

@@ -22,6 +22,7 @@ public:
     void Message(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
     bool WarningQuestion(const QString& text, const QString& title = {}) override;
+    SaveChoice AskToSave(const QString& text, const QString& title = {}) override;
     std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> OpenFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;

@@ -3,6 +3,7 @@
 #include "console/ReadableText.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -94,9 +95,28 @@ TEST(ConsoleRecordBound, DropsTheOldestEntriesAndSaysSo) {
     ConsoleRecord record(4);
     record.Add({QTime(1, 0), Direction::Sent, Bytes("01 02 03"), u"..."_s});
     record.Add({QTime(1, 1), Direction::Received, Bytes("04 05"), u".."_s});
-    EXPECT_EQ(record.FileText(), u"……（已截断）\n01:01:00.000\t接收\t04 05\t..\n"_s);
+    const RecordHeader header{QDateTime(QDate(2026, 12, 13), QTime(18, 45, 1)), u"COM3"_s,
+                              u"9600,N,8,1"_s, u"V2.1"_s, u"1"_s};
+    EXPECT_EQ(record.FileText(header),
+              RecordHeaderLine(header) + u"\n……（已截断）\n01:01:00.000\t接收\t04 05\t..\n"_s);
     EXPECT_EQ(record.SentBytes(), 3);
     EXPECT_EQ(record.ReceivedBytes(), 2);
+}
+
+// The record's first line names the test: when, on which port and settings, which module.
+TEST(RecordHeaderLine, NamesTimePortSettingsAndModule) {
+    const QDateTime at(QDate(2026, 12, 13), QTime(18, 45, 1));
+    const struct {
+        RecordHeader header;
+        QString line;
+    } cases[] = {
+        {{at, u"COM3"_s, u"9600,N,8,1"_s, u"MV47V2.1"_s, u"300"_s},
+         u"测试记录\t2026-12-13 18:45:01\t串口：COM3 9600,N,8,1\t模块版本：MV47V2.1\t身份地址：300"_s},
+        {{at, {}, {}, {}, {}},
+         u"测试记录\t2026-12-13 18:45:01\t串口：未连接\t模块版本：未知\t身份地址：未知"_s},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RecordHeaderLine(c.header), c.line);
 }
 
 struct RecordRig : ConsoleRig {
@@ -120,16 +140,25 @@ struct RecordRig : ConsoleRig {
     }
 };
 
-// Every entry, oldest first: time, direction, hex and text, in UTF-8.
-TEST(SaveRecord, WritesEveryEntryAsUtf8Text) {
+// The test's line, then every entry, oldest first: time, direction, hex and text, in UTF-8.
+// The proposed name carries the date, the time and the module.
+TEST(SaveRecord, WritesTheTestsLineAndEveryEntryAsUtf8Text) {
     RecordRig rig;
+    ReadParamText(rig.state.Params, Slot::ModuleVersion, u"MV47V2.1"_s);
+    ReadParamText(rig.state.Params, Slot::IdentityAddress, u"300"_s);
     rig.Exchange();
     rig.Save(rig.path);
+    const QString today = QDate::currentDate().toString(u"yyyy-MM-dd"_s);
     EXPECT_EQ(QString::fromUtf8(rig.FileBytes()),
-              u"14:03:07.215\t发送\t41 D6 D0\tA中\n14:03:07.340\t接收\t0D 0A 42\t..B\n"_s);
+              u"测试记录\t"_s + today +
+                  u" 14:03:07\t串口：COM1 9600,N,8,1\t模块版本：MV47V2.1\t身份地址：300\n"
+                  u"14:03:07.215\t发送\t41 D6 D0\tA中\n14:03:07.340\t接收\t0D 0A 42\t..B\n"_s);
     ASSERT_FALSE(rig.prompts.shown.empty());
     EXPECT_EQ(rig.prompts.shown.front().kind, u"save"_s);
     EXPECT_EQ(rig.prompts.shown.front().text, SaveRecordTitle);
+    EXPECT_EQ(rig.prompts.lastInitialFileName, u"测试记录_"_s +
+                                                   QDate::currentDate().toString(u"yyyyMMdd"_s) +
+                                                   u"_140307_SN012C.txt"_s);
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
 }
 
@@ -141,8 +170,8 @@ TEST(SaveRecord, KeepsEntriesTheLogCut) {
     ASSERT_TRUE(rig.LogText().endsWith(CutMark));
     rig.Save(rig.path);
     const QStringList lines = QString::fromUtf8(rig.FileBytes()).split(u'\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 5);
-    EXPECT_TRUE(lines.front().endsWith(u'\t' + QString(1000, u'0')));
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_TRUE(lines[1].endsWith(u'\t' + QString(1000, u'0')));
 }
 
 TEST(SaveRecord, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
@@ -159,7 +188,7 @@ TEST(SaveRecord, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
     EXPECT_EQ(rig.prompts.Questions(), QStringList{ReplaceRecordFile.arg(u"记录.txt"_s)});
 
     rig.Save(rig.path); // the unscripted question answers OK
-    EXPECT_TRUE(rig.FileBytes().startsWith("14:03:07.215"));
+    EXPECT_TRUE(rig.FileBytes().contains("\n14:03:07.215"));
 }
 
 TEST(SaveRecord, AFailedWriteIsReported) {
@@ -169,22 +198,38 @@ TEST(SaveRecord, AFailedWriteIsReported) {
     EXPECT_EQ(rig.prompts.Messages(), QStringList{SaveRecordFailed});
 }
 
-// Closing asks while entries are not saved; Cancel keeps the console open.
-TEST(CloseConsole, AsksFirstWhileTheLogIsNotSaved) {
+// Closing asks 保存 / 不保存 / 取消 while entries are not saved, and only then.
+TEST(CloseConsole, OffersToSaveWhileTheLogIsNotSaved) {
+    const struct {
+        const char* name;
+        SaveChoice choice;
+        std::optional<QString> file; // the save dialog's answer
+        bool closes;
+        bool saved;
+    } cases[] = {
+        {"cancel", SaveChoice::Cancel, {}, false, false},
+        {"discard", SaveChoice::Discard, {}, true, false},
+        {"save", SaveChoice::Save, u"记录.txt"_s, true, true},
+        {"save, dialog cancelled", SaveChoice::Save, std::nullopt, false, false},
+    };
+    for (const auto& c : cases) {
+        RecordRig rig;
+        rig.Exchange();
+        rig.prompts.saveAnswers.push_back(c.choice);
+        if (c.file)
+            rig.prompts.fileAnswers.push_back(rig.folder.filePath(*c.file));
+        EXPECT_EQ(rig.console->close(), c.closes) << c.name;
+        EXPECT_EQ(rig.prompts.SaveQuestions(), QStringList{CloseUnsaved}) << c.name;
+        EXPECT_EQ(QFileInfo::exists(rig.path), c.saved) << c.name;
+    }
+
     RecordRig rig;
     EXPECT_TRUE(rig.console->close()) << "an empty log closes at once";
-    EXPECT_TRUE(rig.prompts.Questions().isEmpty());
-
     rig.Open();
     rig.Exchange();
-    rig.prompts.questionAnswers.push_back(false);
-    EXPECT_FALSE(rig.console->close());
-    EXPECT_EQ(rig.prompts.Questions(), QStringList{CloseUnsaved});
-
     rig.Save(rig.path);
-    rig.prompts.Clear();
-    EXPECT_TRUE(rig.console->close());
-    EXPECT_TRUE(rig.prompts.Questions().isEmpty());
+    EXPECT_TRUE(rig.console->close()) << "a saved log closes at once";
+    EXPECT_TRUE(rig.prompts.SaveQuestions().isEmpty());
 }
 
 TEST(CloseConsole, AClearedLogClosesWithoutAsking) {
@@ -193,7 +238,7 @@ TEST(CloseConsole, AClearedLogClosesWithoutAsking) {
     rig.Button("Command4")->click();
     EXPECT_TRUE(rig.LogText().isEmpty());
     EXPECT_TRUE(rig.console->close());
-    EXPECT_TRUE(rig.prompts.Questions().isEmpty());
+    EXPECT_TRUE(rig.prompts.SaveQuestions().isEmpty());
 }
 
 TEST(ByteCounters, CountEveryFrameUntilTheLogIsCleared) {

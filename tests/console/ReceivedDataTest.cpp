@@ -220,7 +220,7 @@ TEST(ReceivedData, BytesPastTheLargestFrameAreCutAndMarked) {
     EXPECT_EQ(rig.Edit("Text3")->text().size(), 3 * ConsoleRxBufferSize - 1);
     EXPECT_EQ(rig.console->Record().ReceivedBytes(), ConsoleRxBufferSize);
     rig.Receive(Bytes("42"));
-    EXPECT_TRUE(rig.console->Record().FileText().contains(u"AAA……（已截断）\n"_s));
+    EXPECT_TRUE(rig.console->Record().FileText({}).contains(u"AAA……（已截断）\n"_s));
     EXPECT_TRUE(rig.LogText().startsWith(u"接收(12:00:00.000)：42  |B|\r\n"_s))
         << "the next one whole";
 }

@@ -16,6 +16,7 @@ namespace mv47 {
 namespace {
 
 using test::BoxAnswerer;
+using namespace Qt::Literals::StringLiterals;
 
 void Press(QWidget* box, QMessageBox::StandardButton which) {
     static_cast<QMessageBox*>(box)->button(which)->click();
@@ -81,6 +82,34 @@ TEST_F(QtUserPromptsTest, WarningQuestionWarnsAndDefaultsToCancel) {
         BoxAnswerer ok([](QWidget* box) { Press(box, QMessageBox::Ok); });
         EXPECT_TRUE(prompts.WarningQuestion(QStringLiteral(u"是否需要将模块恢复出厂设置！")));
     }
+}
+
+TEST_F(QtUserPromptsTest, AskToSaveOffersSaveDiscardAndCancel) {
+    const struct {
+        QMessageBox::StandardButton pressed;
+        SaveChoice choice;
+    } cases[] = {{QMessageBox::Save, SaveChoice::Save},
+                 {QMessageBox::Discard, SaveChoice::Discard},
+                 {QMessageBox::Cancel, SaveChoice::Cancel}};
+    for (const auto& c : cases) {
+        QStringList captions;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        BoxAnswerer answerer([&](QWidget* widget) {
+            auto* box = static_cast<QMessageBox*>(widget);
+            for (const QMessageBox::StandardButton button :
+                 {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel})
+                captions << box->button(button)->text();
+            icon = box->icon();
+            Press(box, c.pressed);
+        });
+        EXPECT_EQ(prompts.AskToSave(QStringLiteral(u"测试记录尚未保存，关闭前是否保存？")),
+                  c.choice);
+        EXPECT_EQ(captions, (QStringList{u"保存"_s, u"不保存"_s, u"取消"_s}));
+        EXPECT_EQ(icon, QMessageBox::Question);
+        EXPECT_EQ(answerer.title, QStringLiteral(u"MV47设置及测试软件"));
+    }
+    BoxAnswerer escape([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+    EXPECT_EQ(prompts.AskToSave(QStringLiteral("?")), SaveChoice::Cancel);
 }
 
 TEST_F(QtUserPromptsTest, InputGivesTheTypedTextOrNothingWhenCancelled) {

@@ -24,6 +24,15 @@ bool ScriptedPrompts::NextAnswer() {
     return answer;
 }
 
+SaveChoice ScriptedPrompts::AskToSave(const QString& text, const QString& title) {
+    shown.push_back({QStringLiteral("save question"), text, title});
+    if (saveAnswers.empty())
+        return SaveChoice::Discard;
+    const SaveChoice answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::Input(const QString& prompt, const QString& title) {
     shown.push_back({QStringLiteral("input"), prompt, title});
     if (inputAnswers.empty())
@@ -60,17 +69,21 @@ std::optional<QString> ScriptedPrompts::SaveFile(const QString& title, const QSt
 }
 
 QStringList ScriptedPrompts::Messages() const {
-    QStringList texts;
-    for (const auto& s : shown)
-        if (s.kind == QLatin1String("message"))
-            texts << s.text;
-    return texts;
+    return TextsOf(QStringLiteral("message"));
 }
 
 QStringList ScriptedPrompts::Questions() const {
+    return TextsOf(QStringLiteral("question"));
+}
+
+QStringList ScriptedPrompts::SaveQuestions() const {
+    return TextsOf(QStringLiteral("save question"));
+}
+
+QStringList ScriptedPrompts::TextsOf(const QString& kind) const {
     QStringList texts;
     for (const auto& s : shown)
-        if (s.kind == QLatin1String("question"))
+        if (s.kind == kind)
             texts << s.text;
     return texts;
 }

@@ -8,11 +8,11 @@
 namespace mv47::test {
 
 // Records every prompt shown and answers from a script. Unscripted questions answer OK,
-// unscripted inputs and file dialogs answer "cancelled".
+// unscripted save questions "不保存", unscripted inputs and file dialogs "cancelled".
 class ScriptedPrompts : public UserPrompts {
 public:
     struct Shown {
-        QString kind; // "message", "question", "input", "open", "save"
+        QString kind; // "message", "question", "save question", "input", "open", "save"
         QString text; // message text, question, prompt or dialog title
         QString title;
         bool warning = false; // a question before a step that cannot be undone
@@ -21,6 +21,7 @@ public:
     void Message(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
     bool WarningQuestion(const QString& text, const QString& title = {}) override;
+    SaveChoice AskToSave(const QString& text, const QString& title = {}) override;
     std::optional<QString> Input(const QString& prompt, const QString& title = {}) override;
     std::optional<QString> OpenFile(const QString& title, const QString& filter,
                                     const QString& initialName) override;
@@ -31,6 +32,7 @@ public:
 
     // Script
     std::deque<bool> questionAnswers;
+    std::deque<SaveChoice> saveAnswers;
     std::deque<std::optional<QString>> inputAnswers;
     std::deque<std::optional<QString>> fileAnswers;
     QString timeOfDay = QStringLiteral("12:00:00");
@@ -42,10 +44,12 @@ public:
     std::vector<Shown> shown;
     QStringList Messages() const; // texts of the message boxes, in order
     QStringList Questions() const;
+    QStringList SaveQuestions() const;
     void Clear() { shown.clear(); }
 
 private:
     bool NextAnswer(); // the next scripted answer to a question; OK when none is left
+    QStringList TextsOf(const QString& kind) const;
 };
 
 } // namespace mv47::test
