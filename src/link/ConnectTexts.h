@@ -3,6 +3,7 @@
 #include "platform/PortAddress.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace mv47::ConnectTexts {
 
@@ -20,13 +21,22 @@ inline const QString ChangePortButton = QStringLiteral(u"更改串口");
 // Connecting
 inline const QString StopButton = QStringLiteral(u"停止");
 inline const QString SearchProgressName = QStringLiteral(u"搜索进度");
-// "正在尝试 COM3 9600,N,8,1（5/54）"
-inline QString Trying(const PortAddress& address, const QString& settings, int number, int count) {
-    return QStringLiteral(u"正在尝试 %1 %2（%3/%4）")
+// "COM3 9600,N,8,1（5/54）"
+inline QString Candidate(const PortAddress& address, const QString& settings, int number,
+                         int count) {
+    return QStringLiteral(u"%1 %2（%3/%4）")
         .arg(address.Name())
         .arg(settings)
         .arg(number)
         .arg(count);
+}
+// "正在尝试 COM3 9600,N,8,1（5/54）"
+inline QString Trying(const PortAddress& address, const QString& settings, int number, int count) {
+    return QStringLiteral(u"正在尝试 ") + Candidate(address, settings, number, count);
+}
+// Several ports at once: "正在尝试 COM3 19200,E,8,1（12/54） · COM4 9600,N,8,1（4/54）"
+inline QString TryingPorts(const QStringList& candidates) {
+    return QStringLiteral(u"正在尝试 ") + candidates.join(QStringLiteral(u" · "));
 }
 inline const QString ConnectingCaption = QStringLiteral(u"正在连接，请等待……");
 inline const QString ConnectedCaption = QStringLiteral(u"连接MV47");

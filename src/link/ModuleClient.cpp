@@ -22,6 +22,7 @@ ModuleClient::ModuleClient(TimerFactory& timers, SerialPort& port, UserPrompts& 
         itemsDone_ = done;
         Q_EMIT Progress(Job::Write, done, count);
     });
+    connect(&search_, &ModuleSearch::Attempting, this, &ModuleClient::Attempting);
     connect(&search_, &ModuleSearch::Found, this, [this] { Q_EMIT Finished(Job::Detection); });
     connect(&search_, &ModuleSearch::Failed, this,
             [this] { Fail(Job::Detection, ClientFailure::Reason::NoModule); });

@@ -69,6 +69,8 @@ public:
     void Stop();
 
 Q_SIGNALS:
+    // Detection: candidate `index` (from 0) of `count` is being tried now.
+    void Attempting(int index, int count, const mv47::LinkCandidate& candidate);
     // `done` of `count` items answered (read and write).
     void Progress(ModuleClient::Job job, int done, int count);
     void Finished(ModuleClient::Job job);

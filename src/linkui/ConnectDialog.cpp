@@ -2,19 +2,21 @@
 
 #include "link/ConnectTexts.h"
 #include "link/LastKnownLink.h"
+#include "link/PortDiagnosis.h"
 #include "link/RecentNetworkPorts.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 namespace mv47 {
 
 ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidget* parent,
-                             const PortLister& listPorts)
+                             const PortLister& listPorts, SerialPortFactory searchPorts)
     : LinkDialog(services, panels, listPorts, AutoDetectEntries::Offered, parent),
-      search_(services) {
+      search_(services), parallel_(services.timers, services.prompts, std::move(searchPorts)) {
     setObjectName(QStringLiteral("Form1"));
     searchStatus_ = new QLabel(this);
     searchStatus_->setObjectName(QStringLiteral("SearchStatus"));
@@ -31,7 +33,12 @@ ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidg
             &QPushButton::clicked, this, &ConnectDialog::EnterOfflineClicked);
     connect(&search_, &ModuleSearch::Attempting, this, &ConnectDialog::OnAttempting);
     connect(&search_, &ModuleSearch::Found, this, &ConnectDialog::OnModuleFound);
-    connect(&search_, &ModuleSearch::Failed, this, &ConnectDialog::OnSearchFailed);
+    connect(&search_, &ModuleSearch::Failed, this,
+            [this] { OnSearchFailed(search_.OpenFailureLines(), search_.OpenFailureHints()); });
+    connect(&parallel_, &ParallelSearch::Attempting, this, &ConnectDialog::OnPortsAttempting);
+    connect(&parallel_, &ParallelSearch::Found, this, &ConnectDialog::OnFoundOnOneOfThePorts);
+    connect(&parallel_, &ParallelSearch::Failed, this,
+            [this] { OnSearchFailed(parallel_.OpenFailureLines(), parallel_.OpenFailureHints()); });
     if (const auto known = LoadLastKnownLink())
         Preselect(known->port, known->baud, known->format);
     ShowSearching(false);
@@ -54,7 +61,14 @@ void ConnectDialog::StartSearch() {
             return false;
         if (const auto known = LoadLastKnownLink())
             candidates = PreferKnownCandidate(candidates, *known);
-        search_.Start(candidates);
+        if (ParallelSearch::SplitByPort(candidates).size() > 1) {
+            // The ports are searched on port objects of their own: the link's port lets go.
+            services_.session.Serve(TaskCode::AutoDetect);
+            services_.link.ClosePort();
+            parallel_.Start(candidates);
+        } else {
+            search_.Start(candidates);
+        }
         ShowSearching(true);
         return true;
     });
@@ -62,6 +76,7 @@ void ConnectDialog::StartSearch() {
 
 void ConnectDialog::StopSearch() {
     search_.Stop();
+    parallel_.Stop();
     setWindowTitle(ConnectTexts::ConnectedCaption);
     ShowSearching(false);
 }
@@ -73,7 +88,13 @@ void ConnectDialog::ShowSearching(bool searching) {
     searchProgress_->setVisible(searching);
     if (searching) {
         searchStatus_->clear();
-        searchProgress_->setRange(0, int(search_.Candidates().size()));
+        int count = int(search_.Candidates().size());
+        if (parallel_.IsRunning()) {
+            count = 0;
+            for (const ParallelSearch::InFlight& port : parallel_.CandidatesInFlight())
+                count = std::max(count, port.count);
+        }
+        searchProgress_->setRange(0, count);
         searchProgress_->setValue(0);
     }
 }
@@ -85,13 +106,28 @@ void ConnectDialog::OnAttempting(int index, int count, const LinkCandidate& cand
     searchProgress_->setValue(index + 1);
 }
 
-void ConnectDialog::OnSearchFailed() {
+void ConnectDialog::OnPortsAttempting() {
+    QStringList ports;
+    int longest = 0;
+    int furthest = 0;
+    for (const ParallelSearch::InFlight& port : parallel_.CandidatesInFlight()) {
+        ports << ConnectTexts::Candidate(port.candidate.address, port.candidate.settings,
+                                         port.number, port.count);
+        longest = std::max(longest, port.count);
+        furthest = std::max(furthest, port.number);
+    }
+    searchStatus_->setText(ConnectTexts::TryingPorts(ports));
+    searchProgress_->setRange(0, longest);
+    searchProgress_->setValue(furthest);
+}
+
+void ConnectDialog::OnSearchFailed(const QStringList& openFailures,
+                                   const QStringList& openFailureHints) {
     setWindowTitle(ConnectTexts::ConnectedCaption);
     ShowSearching(false);
     // Why first, then what the search concluded, then what to do about it.
-    const QStringList text = search_.OpenFailureLines() +
-                             QStringList{ConnectTexts::DetectionFailed} +
-                             search_.OpenFailureHints();
+    const QStringList text =
+        openFailures + QStringList{ConnectTexts::DetectionFailed} + openFailureHints;
     services_.prompts.Message(text.join(QLatin1Char('\n')));
 }
 
@@ -106,10 +142,23 @@ void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {
     Q_EMIT ModuleDetected();
 }
 
+void ConnectDialog::OnFoundOnOneOfThePorts(const LinkCandidate& candidate) {
+    // The search has closed its ports; the module is taken up on the link's own port.
+    if (!services_.link.OpenPort(candidate.address, candidate.settings)) {
+        const PortOpenFailure failure = services_.link.Port().LastOpenFailure();
+        OnSearchFailed({PortFailureLine(candidate.address, failure)}, FailureHints({failure}));
+        return;
+    }
+    services_.session.Serve(TaskCode::Connected);
+    services_.session.NoteModuleChanged();
+    OnModuleFound(candidate);
+}
+
 void ConnectDialog::EnterOfflineClicked() {
     RunOrReport(ConnectTexts::EnterOfflineError, [this] {
         // A search still running would go on opening ports and end in its failure message.
         services_.session.Serve(TaskCode::NoLink);
+        parallel_.Stop();
         ShowSearching(false);
         panels_.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
         panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceNone);

@@ -5,7 +5,6 @@
 #include "core/SharedState.h"
 #include "core/StoreSlots.h"
 #include "link/LastKnownLink.h"
-#include "link/LinkProbe.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "linkui/ChangePortDialog.h"
@@ -35,6 +34,7 @@ constexpr int PatienceMs = 30000;
 constexpr int ReadFlowCom = 91;
 constexpr int ConsoleFlowCom = 92;
 constexpr int KnownLinkFlowCom = 93;
+constexpr int ParallelFlowComs[] = {94, 95, 96};
 
 // The tool as the application builds it, with scripted boxes that never block.
 struct RealTool {
@@ -134,7 +134,11 @@ TEST(ToolOnSimulator, AModuleAtItsLastKnownSettingsIsFoundInOneAttempt) {
     Click(*dialog, u"Command1"_s);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, PatienceMs))
         << "the module was not found";
-    EXPECT_EQ(test::LinkProbe::CandidateIndex(*dialog), 1);
+    // Its first attempt on its port, whether the machine has other ports searched beside it.
+    EXPECT_TRUE(dialog->findChild<QLabel*>(u"SearchStatus"_s)
+                    ->text()
+                    .contains(u"COM93 57600,E,8,2（1/54）"_s))
+        << dialog->findChild<QLabel*>(u"SearchStatus"_s)->text().toStdString();
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM93 57600,E,8,2"_s);
 }
 
@@ -192,6 +196,39 @@ TEST(ToolOnSimulator, PreparedOfflineThenAttachedTheConsoleExchangesDataUntilThe
     ASSERT_EQ(tool.prompts.Messages().size(), 1);
     EXPECT_TRUE(tool.prompts.Messages().first().startsWith(u"串口 COM92 已断开"_s))
         << tool.FirstBox().toStdString();
+}
+
+TEST(ToolOnSimulator, AutoDetectSearchesEveryPortAtOnceAndTakesUpTheOneThatAnswered) {
+    PortFolder ports;
+    ASSERT_TRUE(ports.IsValid());
+    // Two lines where nothing answers, the module on the last one at its 7th candidate.
+    SimulatorProcess mute1(ports.Path(), ParallelFlowComs[0], {u"--silent-after"_s, u"0"_s});
+    SimulatorProcess mute2(ports.Path(), ParallelFlowComs[1], {u"--silent-after"_s, u"0"_s});
+    SimulatorProcess module(ports.Path(), ParallelFlowComs[2], {u"--baud"_s, u"2400"_s});
+    for (SimulatorProcess* simulator : {&mute1, &mute2, &module})
+        ASSERT_TRUE(simulator->WaitUntilReady()) << simulator->Failure().toStdString();
+
+    RealTool tool;
+    ConnectDialog* dialog = tool.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    for (const QString& list : {u"Combo1"_s, u"Combo2"_s, u"Combo3"_s})
+        Choose(*dialog, list, u"自动识别"_s);
+    Click(*dialog, u"Command1"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dialog->findChild<QLabel*>(u"SearchStatus"_s)->text().contains(u"COM95"_s); },
+        PatienceMs));
+    EXPECT_TRUE(dialog->findChild<QLabel*>(u"SearchStatus"_s)->text().contains(u"COM94"_s));
+
+    // The read runs on the tool's own port, which took the line up after the search let it go.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
+        },
+        PatienceMs))
+        << "the start-up read did not end";
+    EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
+    EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM96 2400,N,8,1"_s);
+    EXPECT_EQ(ParamText(tool.state.Params, Slot::ModuleVersion), u"MV4701"_s);
 }
 
 } // namespace

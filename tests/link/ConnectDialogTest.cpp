@@ -21,7 +21,8 @@ const QString Auto = ConnectTexts::AutoDetect;
 class ConnectDialogTest : public testing::Test {
 protected:
     void Make(const PortLister& ports = ConnectRig::OnePort()) {
-        dialog = std::make_unique<ConnectDialog>(rig.services, rig.panels, nullptr, ports);
+        dialog = std::make_unique<ConnectDialog>(rig.services, rig.panels, nullptr, ports,
+                                                 rig.SearchPorts());
         QObject::connect(dialog.get(), &ConnectDialog::ModuleDetected, [this] { ++detected; });
         QObject::connect(dialog.get(), &ConnectDialog::OfflineEntered,
                          [this] { ++enteredOffline; });
@@ -79,7 +80,7 @@ TEST_P(CandidateOrderTest, BuildsCandidatesFromTheCombos) {
     Make(ConnectRig::Ports({{PortAddress::Local(3), {}}, {PortAddress::Local(12), {}}}));
     Choose(GetParam().port, GetParam().baud, GetParam().format);
     Click("Command1");
-    const auto& list = test::LinkProbe::CandidateList(*dialog);
+    const auto list = test::LinkProbe::CandidateList(*dialog);
     ASSERT_EQ(list.size(), GetParam().count);
     EXPECT_EQ(list.front().Text(), GetParam().first);
     EXPECT_EQ(list.back().Text(), GetParam().last);
@@ -332,11 +333,13 @@ TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
     EXPECT_EQ(Combo("Combo3")->currentText(), "E,8,2");
     Choose(Auto, Auto, Auto);
     Click("Command1");
-    const auto& list = test::LinkProbe::CandidateList(*dialog);
+    // Each port walks its own list: COM3's starts with the last connection.
+    const auto list = test::LinkProbe::CandidateList(*dialog);
     ASSERT_EQ(list.size(), 108);
     EXPECT_EQ(list[0].Text(), "00357600,E,8,2");
-    EXPECT_EQ(list[1].Text(), "0011200,N,8,1");
-    EXPECT_EQ(list[107].Text(), "003115200,E,8,2");
+    EXPECT_EQ(list[1].Text(), "0031200,N,8,1");
+    EXPECT_EQ(list[54].Text(), "0011200,N,8,1");
+    EXPECT_EQ(list[107].Text(), "001115200,E,8,2");
 
     rig.clock.Advance(1200);
     EXPECT_EQ(rig.port.opens.size(), 1);

@@ -5,6 +5,7 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "model/ModuleModel.h"
+#include "platform/SerialPortFactory.h"
 #include "protocol/ResponseParser.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompts.h"
@@ -49,6 +50,18 @@ struct ConnectRig {
     static PortLister OnePort() {
         return Ports({{PortAddress::Local(3), QStringLiteral("/dev/ttyUSB0")}});
     }
+
+    // The ports a search over several ports opens: more lines to the same module, wired as
+    // `line` is when each is made, kept in `searchPorts`.
+    SerialPortFactory SearchPorts() {
+        return [this](const PortAddress&) -> std::unique_ptr<SerialPort> {
+            auto port = std::make_unique<SimulatedSerialPort>(clock, module);
+            port->SetWiringLike(line);
+            searchPorts.append(port.get());
+            return port;
+        };
+    }
+    QList<SimulatedSerialPort*> searchPorts;
 
     QStringList OpenedSettings() const {
         QStringList settings;

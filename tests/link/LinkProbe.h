@@ -16,8 +16,11 @@ struct LinkProbe {
     static bool Flag(const IdentityDialogue& dialogue) { return dialogue.flag_; }
     static Timer& Timer5(IdentityDialogue& dialogue) { return *dialogue.timer5_; }
 
-    static const QList<LinkCandidate>& CandidateList(const ConnectDialog& dialog) {
-        return dialog.search_.candidates_;
+    // The candidates of the search running, per port one after another when several ports are
+    // searched at once.
+    static QList<LinkCandidate> CandidateList(const ConnectDialog& dialog) {
+        return dialog.parallel_.IsRunning() ? dialog.parallel_.Candidates()
+                                            : dialog.search_.candidates_;
     }
     static int CandidateIndex(const ConnectDialog& dialog) { return dialog.search_.nextIndex_; }
     static Timer& Timer1(ConnectDialog& dialog) { return *dialog.search_.attemptTimer_; }

@@ -46,6 +46,19 @@ public:
     // Every reply chunk arrives in pieces of `pieceSize` bytes, `gapMs` apart (0: whole).
     void SetPieces(int pieceSize, int gapMs);
 
+    // Wired as `other` is (ports present, module port, open failures, delays, pieces): another
+    // port object on the same machine, as a search over several ports at once opens them.
+    void SetWiringLike(const SimulatedSerialPort& other) {
+        presentPorts_ = other.presentPorts_;
+        modulePort_ = other.modulePort_;
+        refuseOpen_ = other.refuseOpen_;
+        openErrors_ = other.openErrors_;
+        failWrites_ = other.failWrites_;
+        lineDelayMs_ = other.lineDelayMs_;
+        pieceSize_ = other.pieceSize_;
+        pieceGapMs_ = other.pieceGapMs_;
+    }
+
     // The device side.
     // Raw bytes reach the port after `delayMs` if it is open then (whatever its settings).
     void InjectAfter(qint64 delayMs, const QByteArray& bytes);
