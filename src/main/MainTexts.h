@@ -69,41 +69,10 @@ inline const QString StopQuestion = QStringLiteral(u"是否退出自动查询");
 inline const QString StopTitle = QStringLiteral(u"警告!");
 inline const QString WaitProgressName = QStringLiteral(u"进度");
 
-// Parameter overview
+// Parameter overview (its parameters' captions are the pages', in PageTexts::Overview)
 inline const QString VersionFrame = QStringLiteral(u"版本信息");
 inline const QString ApplicationFrame = QStringLiteral(u"应用参数");
 inline const QString ChannelFrame = QStringLiteral(u"信道参数");
-inline const QString SoftwareVersionCaption = QStringLiteral(u"当前软件版本：");
-inline const QString ModuleVersionCaption = QStringLiteral(u"当前模块版本：");
-inline const QString AddressModeCaption = QStringLiteral(u"串口地址模式：");
-inline const QString TargetAddressCaption = QStringLiteral(u"目标地址：");
-inline const QString AddressTypeCaption = QStringLiteral(u"类型：");
-inline const QString AddressLengthCaption = QStringLiteral(u"长度：");
-inline const QString StartPositionCaption = QStringLiteral(u"起始位置：");
-inline const QString GroupMaximumCaption = QStringLiteral(u"组内最大数：");
-inline const QString DefaultPhoneCaption = QStringLiteral(u"默认手机号：");
-inline const QString BalanceEnquiryCaption = QStringLiteral(u"话费查询：");
-inline const QString LoopbackTestCaption = QStringLiteral(u"回测查询：");
-inline const QString RemoteSmsChangeCaption = QStringLiteral(u"远程参数短信修改：");
-inline const QString RemoteGprsChangeCaption = QStringLiteral(u"远程参数GPRS修改：");
-inline const QString PowerSavingCaption = QStringLiteral(u"省电模式：");
-inline const QString BaudRateCaption = QStringLiteral(u"波 特 率：");
-inline const QString FrameFormatCaption = QStringLiteral(u"格      式：");
-inline const QString PassiveActiveCaption = QStringLiteral(u"主被动：");
-inline const QString PassiveAddressCaption = QStringLiteral(u"被动  地址：");
-inline const QString SmsSecurityCaption = QStringLiteral(u"安全策略：");
-inline const QString SmsIdStartCaption = QStringLiteral(u"开始  位置：");
-inline const QString SmsIdLengthCaption = QStringLiteral(u"长  度：");
-inline const QString SmsIdContentCaption = QStringLiteral(u"识别区内容：");
-inline const QString IdentityAddressCaption = QStringLiteral(u"身份地址：");
-inline const QString ServerTypeCaption = QStringLiteral(u"服务器类型：");
-inline const QString ChannelModeCaption = QStringLiteral(u"信道类型：");
-inline const QString MainIpCaption = QStringLiteral(u"主IP地址：");
-inline const QString MainPortCaption = QStringLiteral(u"主  端  口：");
-inline const QString MainDomainCaption = QStringLiteral(u"主域名：");
-inline const QString BackupIpCaption = QStringLiteral(u"从IP地址：");
-inline const QString BackupPortCaption = QStringLiteral(u"从  端  口：");
-inline const QString BackupDomainCaption = QStringLiteral(u"从域名：");
 // A box whose parameter was not read (or loaded).
 inline const QString Unread = QStringLiteral(u"未读取");
 

@@ -4,6 +4,7 @@
 #include "main/ClickFilter.h"
 #include "main/MainTexts.h"
 #include "pages/ApplicationModeFields.h"
+#include "pages/PageTexts.h"
 #include "pages/ValueForms.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamText.h"
@@ -22,6 +23,8 @@
 namespace mv47 {
 
 namespace {
+
+namespace Captions = PageTexts::Overview;
 
 const QColor ValueColour(0, 192, 0);
 const QColor UnreadColour(Qt::gray);
@@ -141,28 +144,28 @@ void OverviewPage::AddRow(QGridLayout* grid, int row, int column, int box, const
 }
 
 void OverviewPage::BuildVersionFrame(QGridLayout* grid) {
-    AddRow(grid, 0, 0, 1, MainTexts::SoftwareVersionCaption);
-    AddRow(grid, 0, 2, 2, MainTexts::ModuleVersionCaption, Slot::ModuleVersion);
+    AddRow(grid, 0, 0, 1, Captions::SoftwareVersion);
+    AddRow(grid, 0, 2, 2, Captions::ModuleVersion, Slot::ModuleVersion);
 }
 
 void OverviewPage::BuildApplicationFrame(QGridLayout* grid) {
-    AddRow(grid, 0, 0, 3, MainTexts::AddressModeCaption, Slot::ApplicationMode);
+    AddRow(grid, 0, 0, 3, Captions::AddressMode, Slot::ApplicationMode);
     // The groups of the mode share the place right of the mode; at most one is shown.
     auto* modeArea = new QWidget;
     auto* modeGrid = new QGridLayout(modeArea);
     modeGrid->setContentsMargins(0, 0, 0, 0);
-    AddRow(modeGrid, 0, 0, 32, MainTexts::TargetAddressCaption, Slot::TargetAddress);
-    AddRow(modeGrid, 0, 0, 4, MainTexts::AddressTypeCaption, Slot::AddressType);
-    AddRow(modeGrid, 0, 2, 5, MainTexts::AddressLengthCaption, Slot::AddressLength);
-    AddRow(modeGrid, 1, 0, 6, MainTexts::StartPositionCaption, Slot::StartPosition);
-    AddRow(modeGrid, 1, 2, 7, MainTexts::GroupMaximumCaption, Slot::GroupMaximum);
-    AddRow(modeGrid, 0, 0, 33, MainTexts::DefaultPhoneCaption, Slot::DefaultPhone);
+    AddRow(modeGrid, 0, 0, 32, Captions::TargetAddress, Slot::TargetAddress);
+    AddRow(modeGrid, 0, 0, 4, Captions::AddressType, Slot::AddressType);
+    AddRow(modeGrid, 0, 2, 5, Captions::AddressLength, Slot::AddressLength);
+    AddRow(modeGrid, 1, 0, 6, Captions::StartPosition, Slot::StartPosition);
+    AddRow(modeGrid, 1, 2, 7, Captions::GroupMaximum, Slot::GroupMaximum);
+    AddRow(modeGrid, 0, 0, 33, Captions::DefaultPhone, Slot::DefaultPhone);
     grid->addWidget(modeArea, 0, 2, 2, 4, Qt::AlignLeft | Qt::AlignTop);
-    AddRow(grid, 2, 0, 8, MainTexts::BalanceEnquiryCaption, Slot::BalanceEnquiry);
-    AddRow(grid, 2, 2, 9, MainTexts::LoopbackTestCaption, Slot::LoopbackTest);
-    AddRow(grid, 3, 0, 10, MainTexts::RemoteSmsChangeCaption, Slot::RemoteSmsChange);
-    AddRow(grid, 3, 2, 11, MainTexts::RemoteGprsChangeCaption, Slot::RemoteGprsChange);
-    AddRow(grid, 4, 0, 12, MainTexts::PowerSavingCaption, Slot::PowerSaving);
+    AddRow(grid, 2, 0, 8, Captions::BalanceEnquiry, Slot::BalanceEnquiry);
+    AddRow(grid, 2, 2, 9, Captions::LoopbackTest, Slot::LoopbackTest);
+    AddRow(grid, 3, 0, 10, Captions::RemoteSmsChange, Slot::RemoteSmsChange);
+    AddRow(grid, 3, 2, 11, Captions::RemoteGprsChange, Slot::RemoteGprsChange);
+    AddRow(grid, 4, 0, 12, Captions::PowerSaving, Slot::PowerSaving);
 }
 
 void OverviewPage::AddRowName(QGridLayout* grid, int row, const QString& name) {
@@ -173,33 +176,30 @@ void OverviewPage::AddRowName(QGridLayout* grid, int row, const QString& name) {
 
 void OverviewPage::BuildChannelFrame(QGridLayout* grid) {
     AddRowName(grid, 0, MainTexts::SerialChannel);
-    AddRow(grid, 0, 1, 15, MainTexts::BaudRateCaption, Slot::SerialSetting,
-           PartOf(ValuePart::BaudRate));
-    AddRow(grid, 0, 3, 16, MainTexts::FrameFormatCaption, Slot::SerialSetting,
+    AddRow(grid, 0, 1, 15, Captions::BaudRate, Slot::SerialSetting, PartOf(ValuePart::BaudRate));
+    AddRow(grid, 0, 3, 16, Captions::FrameFormat, Slot::SerialSetting,
            PartOf(ValuePart::FrameFormat));
-    AddRow(grid, 0, 5, 17, MainTexts::PassiveActiveCaption, Slot::PassiveMode,
-           WordsOf(PassiveModeWords()));
-    AddRow(grid, 0, 7, 18, MainTexts::PassiveAddressCaption, Slot::PassiveAddress);
+    AddRow(grid, 0, 5, 17, Captions::PassiveActive, Slot::PassiveMode, WordsOf(PassiveModeWords()));
+    AddRow(grid, 0, 7, 18, Captions::PassiveAddress, Slot::PassiveAddress);
 
     AddRowName(grid, 1, MainTexts::SmsChannel);
-    AddRow(grid, 1, 1, 19, MainTexts::SmsSecurityCaption, Slot::SmsSecurity);
-    AddRow(grid, 1, 3, 20, MainTexts::SmsIdStartCaption, Slot::SmsIdStart);
-    AddRow(grid, 1, 5, 21, MainTexts::SmsIdLengthCaption, Slot::SmsIdLength);
-    AddRow(grid, 1, 7, 22, MainTexts::SmsIdContentCaption, Slot::SmsIdContent,
+    AddRow(grid, 1, 1, 19, Captions::SmsSecurity, Slot::SmsSecurity);
+    AddRow(grid, 1, 3, 20, Captions::SmsIdStart, Slot::SmsIdStart);
+    AddRow(grid, 1, 5, 21, Captions::SmsIdLength, Slot::SmsIdLength);
+    AddRow(grid, 1, 7, 22, Captions::SmsIdContent, Slot::SmsIdContent,
            PartOf(ValuePart::SentContent));
 
     AddRowName(grid, 2, MainTexts::GprsChannel);
-    AddRow(grid, 2, 1, 23, MainTexts::IdentityAddressCaption, Slot::IdentityAddress);
-    AddRow(grid, 2, 3, 24, MainTexts::ServerTypeCaption, Slot::ServerType,
-           WordsOf(ServerTypeWords()));
-    AddRow(grid, 2, 5, 25, MainTexts::ChannelModeCaption, Slot::ChannelMode);
+    AddRow(grid, 2, 1, 23, Captions::IdentityAddress, Slot::IdentityAddress);
+    AddRow(grid, 2, 3, 24, Captions::ServerType, Slot::ServerType, WordsOf(ServerTypeWords()));
+    AddRow(grid, 2, 5, 25, Captions::ChannelMode, Slot::ChannelMode);
     // The main server on one line and the backup below it, each domain as wide as three columns.
-    AddRow(grid, 3, 1, 26, MainTexts::MainIpCaption, Slot::MainServerIp);
-    AddRow(grid, 3, 3, 27, MainTexts::MainPortCaption, Slot::MainServerPort);
-    AddRow(grid, 3, 5, 28, MainTexts::MainDomainCaption, Slot::MainDomain, {}, DomainSpan);
-    AddRow(grid, 4, 1, 29, MainTexts::BackupIpCaption, Slot::BackupServerIp);
-    AddRow(grid, 4, 3, 30, MainTexts::BackupPortCaption, Slot::BackupServerPort);
-    AddRow(grid, 4, 5, 31, MainTexts::BackupDomainCaption, Slot::BackupDomain, {}, DomainSpan);
+    AddRow(grid, 3, 1, 26, Captions::MainIp, Slot::MainServerIp);
+    AddRow(grid, 3, 3, 27, Captions::MainPort, Slot::MainServerPort);
+    AddRow(grid, 3, 5, 28, Captions::MainDomain, Slot::MainDomain, {}, DomainSpan);
+    AddRow(grid, 4, 1, 29, Captions::BackupIp, Slot::BackupServerIp);
+    AddRow(grid, 4, 3, 30, Captions::BackupPort, Slot::BackupServerPort);
+    AddRow(grid, 4, 5, 31, Captions::BackupDomain, Slot::BackupDomain, {}, DomainSpan);
 }
 
 void OverviewPage::SetShown(int box, bool shown) {

@@ -71,7 +71,7 @@ void WizardFlow::OnIntroNext() {
 }
 
 void WizardFlow::OnModeNext() {
-    if (const std::optional<QString> failed = CheckModeEntries(Form6()->Entries())) {
+    if (const std::optional<QString> failed = Form6()->Problem()) {
         services_.prompts.Message(*failed);
         return;
     }
@@ -80,19 +80,17 @@ void WizardFlow::OnModeNext() {
 }
 
 void WizardFlow::Finish() {
-    if (const std::optional<QString> failed = CheckServerEntries(Form7()->Entries())) {
+    if (const std::optional<QString> failed = Form7()->Problem()) {
         services_.prompts.Message(*failed);
         return;
     }
     // Form6 may have changed since its "下一步" (its window stays reachable, and a file opened
     // meanwhile refills it), so its entries are checked again before anything is taken.
-    const ModeEntries modeEntries = Form6()->Entries();
-    if (CheckModeEntries(modeEntries)) {
+    if (Form6()->Problem()) {
         services_.prompts.Message(WizardTexts::EntriesFaulty);
         return;
     }
-    const QList<WriteItem> items =
-        ModeWriteItems(modeEntries) + ServerWriteItems(Form7()->Entries());
+    const QList<WriteItem> items = Form6()->WriteItems() + Form7()->WriteItems();
     TakeWrittenValues(services_.state, items);
     job_.SetItems(items);
     const bool savedToFile =

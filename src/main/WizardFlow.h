@@ -1,7 +1,6 @@
 #pragma once
 
 #include "link/ToolServices.h"
-#include "main/WizardEntries.h"
 #include "main/WizardWriteJob.h"
 
 #include <QObject>

@@ -1,6 +1,9 @@
 #include "main/WizardModePage.h"
 
+#include "core/StoreSlots.h"
+#include "main/WizardModeNames.h"
 #include "main/WizardTexts.h"
+#include "pages/ValueForms.h"
 #include "protocol/ParamText.h"
 #include "protocol/ValueCheck.h"
 
@@ -13,6 +16,47 @@
 
 namespace mv47 {
 
+namespace {
+
+// A count the module takes from 1 up to the top of its encoding.
+ValueRange FromOne(int slot) {
+    return {1, EncodingRange(*FindParamBySlot(slot))->maximum};
+}
+
+// The address-mode page's rows as the wizard checks and writes them: its own words for each
+// refusal, counts from 1, a mobile number, and the address type written as its text.
+Bindings WizardModeBindings(const ModeControls& controls) {
+    Bindings rows = ModeBindings(controls);
+    for (Binding& row : rows) {
+        switch (row.slot) {
+        case Slot::ApplicationMode:
+            row.refusal = WizardTexts::NoModeChosen;
+            break;
+        case Slot::TargetAddress:
+            row.messageName = WizardTexts::TargetAddressName;
+            break;
+        case Slot::AddressType:
+            row.form = ListForm(controls.addressType);
+            row.refusal = WizardTexts::NoAddressType;
+            break;
+        case Slot::AddressLength:
+        case Slot::StartPosition:
+        case Slot::GroupMaximum:
+            row.range = FromOne(row.slot);
+            break;
+        case Slot::DefaultPhone:
+            row.form = MobileNumberForm(controls.defaultPhone, row.slot);
+            row.refusal = WizardTexts::InvalidPhone;
+            break;
+        default:
+            break;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
 WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     : WizardWindow(QStringLiteral("Form6"), WizardTexts::ModeCaption, parent), state_(state) {
     QGroupBox* frame = Frame();
@@ -23,7 +67,7 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     const ModeForm form = BuildModeForm(WizardModeNames(), WizardTexts::ModeLabel, frame);
     controls_ = form.controls;
     fieldGroups_ = form.groups;
-    rows_ = ModeBindings(controls_);
+    rows_ = WizardModeBindings(controls_);
     // A new wizard has nothing chosen.
     controls_.mode->setCurrentIndex(-1);
     controls_.addressType->setCurrentIndex(-1);
@@ -51,11 +95,15 @@ void WizardModePage::ShowData() {
     FillFromStore(rows_, ParamTexts(state_.Params));
 }
 
-ModeEntries WizardModePage::Entries() const {
-    const ModeControls& c = controls_;
-    return {c.mode->currentText(),   c.addressType->currentText(), c.addressLength->text(),
-            c.startPosition->text(), c.groupMaximum->text(),       c.targetAddress->text(),
-            c.defaultPhone->text()};
+std::optional<QString> WizardModePage::Problem() const {
+    QStringList problems;
+    WriteItemsOf(rows_, ParamTexts(state_.Params), nullptr, problems);
+    return problems.isEmpty() ? std::nullopt : std::optional<QString>(problems.first());
+}
+
+QList<WriteItem> WizardModePage::WriteItems() const {
+    QStringList problems;
+    return WriteItemsOf(rows_, ParamTexts(state_.Params), nullptr, problems);
 }
 
 } // namespace mv47

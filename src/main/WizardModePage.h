@@ -1,8 +1,12 @@
 #pragma once
 
 #include "core/SharedState.h"
-#include "main/WizardEntries.h"
+#include "link/WriteList.h"
 #include "main/WizardWindow.h"
+#include "pages/ApplicationModeFields.h"
+
+#include <QList>
+#include <optional>
 
 namespace mv47 {
 
@@ -17,7 +21,10 @@ public:
     // Fills the controls from the store; a list takes its slot only when the slot names one of
     // its entries, otherwise it keeps its selection (none when the wizard is new).
     void ShowData();
-    ModeEntries Entries() const;
+    // The message of the first check the entries fail ("下一步"); nullopt when they pass.
+    std::optional<QString> Problem() const;
+    // 000F02 and the items of the chosen mode, in write order. Call only when Problem() passes.
+    QList<WriteItem> WriteItems() const;
 
 signals:
     void BackRequested(); // Command2 "上一步"
@@ -29,7 +36,7 @@ private:
     const SharedState& state_;
     ModeControls controls_;
     ModeFieldGroups fieldGroups_;
-    Bindings rows_; // how the controls show the store
+    Bindings rows_; // how the controls show the store, are checked and written
 };
 
 } // namespace mv47

@@ -6,6 +6,8 @@
 #include "pages/ValueForms.h"
 #include "protocol/ParamText.h"
 #include "protocol/ServerType.h"
+#include "protocol/ValueCheck.h"
+#include "protocol/ValueCodec.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -19,11 +21,23 @@
 
 namespace mv47 {
 
+namespace {
+
+namespace Captions = PageTexts::GprsChannel;
+
+// A server-type item: the code as value text, the type's text into the store.
+WriteItem ServerTypeItem(ServerType type) {
+    return ItemForSlot(Slot::ServerType, QString::number(ServerTypeCode(type)),
+                       ServerTypeText(type));
+}
+
+} // namespace
+
 WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     : WizardWindow(QStringLiteral("Form7"), WizardTexts::ServerCaption, parent), state_(state) {
     QGroupBox* frame = Frame();
     text1_ = MakeCentredEdit(QStringLiteral("Text1"), frame);
-    option1_ = MakeOptionButton(QStringLiteral("Option1"), WizardTexts::OwnServer, frame);
+    option1_ = MakeOptionButton(QStringLiteral("Option1"), Captions::OwnServer, frame);
     option2_ = MakeOptionButton(QStringLiteral("Option2"), WizardTexts::MakerServer, frame);
     auto* options = new QButtonGroup(this);
     options->addButton(option1_);
@@ -31,15 +45,23 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     text2_ = MakeCentredEdit(QStringLiteral("Text2"), frame);
     text3_ = MakeCentredEdit(QStringLiteral("Text3"), frame);
     text4_ = MakeCentredEdit(QStringLiteral("Text4"), frame);
-    text4_->setMaxLength(MaxDomainLength);
-    identityRow_.push_back({Slot::IdentityAddress, BoxForm(text1_, Slot::IdentityAddress),
-                            WizardTexts::IdentityLabel});
-    serverRows_.push_back(
-        {Slot::MainServerIp, BoxForm(text2_, Slot::MainServerIp), WizardTexts::MainIpLabel});
-    serverRows_.push_back(
-        {Slot::MainServerPort, BoxForm(text3_, Slot::MainServerPort), WizardTexts::MainPortLabel});
-    serverRows_.push_back(
-        {Slot::MainDomain, BoxForm(text4_, Slot::MainDomain), WizardTexts::MainDomainLabel});
+    text4_->setMaxLength(MaxTextChars);
+    identityRow_.push_back({.slot = Slot::IdentityAddress,
+                            .form = BoxForm(text1_, Slot::IdentityAddress),
+                            .caption = WizardTexts::IdentityLabel,
+                            .messageName = WizardTexts::IdentityName});
+    serverRows_.push_back({.slot = Slot::MainServerIp,
+                           .form = BoxForm(text2_, Slot::MainServerIp),
+                           .caption = Captions::MainServerIp,
+                           .refusal = WizardTexts::InvalidIpAddress});
+    serverRows_.push_back({.slot = Slot::MainServerPort,
+                           .form = BoxForm(text3_, Slot::MainServerPort, OwnServerPortRange),
+                           .caption = Captions::MainServerPort,
+                           .range = OwnServerPortRange,
+                           .messageName = WizardTexts::MainPortName});
+    serverRows_.push_back({.slot = Slot::MainDomain,
+                           .form = BoxForm(text4_, Slot::MainDomain),
+                           .caption = Captions::MainDomain});
 
     QLabel* label1 =
         MakeCaption(QStringLiteral("Label1"), WizardTexts::IdentityLabel, text1_, frame);
@@ -47,11 +69,9 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
         MakeCaption(QStringLiteral("Label2"), WizardTexts::ServerKindLabel, option1_, frame);
     auto* networkLine = new QLabel(WizardTexts::NetworkLine, frame);
     networkLine->setObjectName(QStringLiteral("Label3"));
-    QLabel* label4 = MakeCaption(QStringLiteral("Label4"), WizardTexts::MainIpLabel, text2_, frame);
-    QLabel* label5 =
-        MakeCaption(QStringLiteral("Label5"), WizardTexts::MainPortLabel, text3_, frame);
-    QLabel* label6 =
-        MakeCaption(QStringLiteral("Label6"), WizardTexts::MainDomainLabel, text4_, frame);
+    QLabel* label4 = MakeCaption(QStringLiteral("Label4"), Captions::MainServerIp, text2_, frame);
+    QLabel* label5 = MakeCaption(QStringLiteral("Label5"), Captions::MainServerPort, text3_, frame);
+    QLabel* label6 = MakeCaption(QStringLiteral("Label6"), Captions::MainDomain, text4_, frame);
     addressRows_ = {label4, text2_, label5, text3_, label6, text4_};
 
     auto* optionRow = new QHBoxLayout;
@@ -100,13 +120,41 @@ void WizardServerPage::ShowData() {
     FillFromStore(serverRows_, store);
 }
 
-ServerEntries WizardServerPage::Entries() const {
-    std::optional<ServerType> server;
-    if (option1_->isChecked())
-        server = ServerType::OwnServer;
-    else if (option2_->isChecked())
-        server = ServerType::PublicServer2;
-    return {text1_->text(), server, text2_->text(), text3_->text(), text4_->text()};
+std::optional<QString> WizardServerPage::Problem() const {
+    const TextTable store = ParamTexts(state_.Params);
+    if (std::optional<QString> problem = ProblemOf(identityRow_.front(), store))
+        return problem;
+    if (!option1_->isChecked())
+        return std::nullopt;
+    const Binding& address = serverRows_[0];
+    const Binding& port = serverRows_[1];
+    const Binding& domain = serverRows_[2];
+    // The address and the domain name the server between them: the address must be given, and
+    // the domain too when the address is none.
+    if (text2_->text().isEmpty())
+        return WizardTexts::MainIpEmpty;
+    if (std::optional<QString> problem = ProblemOf(port, store))
+        return problem;
+    if (text4_->text().isEmpty() && text2_->text() == NoServerAddress)
+        return WizardTexts::MainDomainEmpty;
+    if (std::optional<QString> problem = ProblemOf(domain, store))
+        return problem;
+    // Checked with the others, before anything is taken or sent: a bad address must not leave
+    // the module half set up.
+    return ProblemOf(address, store);
+}
+
+QList<WriteItem> WizardServerPage::WriteItems() const {
+    const TextTable store = ParamTexts(state_.Params);
+    QStringList problems;
+    QList<WriteItem> items = WriteItemsOf(identityRow_, store, nullptr, problems);
+    if (option1_->isChecked()) {
+        items << ServerTypeItem(ServerType::OwnServer)
+              << WriteItemsOf(serverRows_, store, nullptr, problems);
+    } else if (option2_->isChecked()) {
+        items << ServerTypeItem(ServerType::PublicServer2); // the module keeps the rest
+    }
+    return items;
 }
 
 } // namespace mv47

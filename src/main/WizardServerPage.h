@@ -1,9 +1,12 @@
 #pragma once
 
 #include "core/SharedState.h"
-#include "main/WizardEntries.h"
+#include "link/WriteList.h"
 #include "main/WizardWindow.h"
 #include "pages/ParamBinding.h"
+
+#include <QList>
+#include <optional>
 
 class QLineEdit;
 class QRadioButton;
@@ -20,7 +23,13 @@ public:
     // Fills the controls from the store: the maker's server selects Option2 and leaves the
     // address rows as they are; any other server type selects Option1 with the stored address.
     void ShowData();
-    ServerEntries Entries() const;
+    // The message of the first check the entries fail ("完成设置"); nullopt when they pass. The
+    // own server's address is checked last: it must be four numbers 0..255 parted by dots.
+    std::optional<QString> Problem() const;
+    // 000D01 and the server items, in write order: with the own server its type, address, port
+    // and domain; with the maker's server (public server 2, "岚蔚") only its type; with neither
+    // no server item. Call only when Problem() passes.
+    QList<WriteItem> WriteItems() const;
 
 signals:
     void BackRequested();   // Command2 "上一步"
@@ -37,7 +46,7 @@ private:
     QLineEdit* text3_ = nullptr; // main port
     QLineEdit* text4_ = nullptr; // main domain
     Bindings identityRow_;       // the identity address
-    Bindings serverRows_;        // the own server's address, port and domain
+    Bindings serverRows_;        // the own server's address, port and domain, in write order
     QList<QWidget*> addressRows_;
 };
 

@@ -30,27 +30,26 @@ inline const QString ModeIntro = QStringLiteral(
 inline const QString ModeLabel = QStringLiteral(u"串口地址解析的模式：");
 // The captions of the mode's fields are the address-mode page's (PageTexts::AddressMode).
 
+// Form6's refusals. A number out of its range is told by the value check's range message, with
+// the field's caption as its name ("地址长度应在1到255之间！"); the target address is named:
+inline const QString TargetAddressName = QStringLiteral(u"默认地址");
 inline const QString NoModeChosen = QStringLiteral(u"您未选择串口地址解析的模式！");
-inline const QString TargetAddressRange = QStringLiteral(u"默认地址应在0到65535之间！");
 inline const QString NoAddressType = QStringLiteral(u"您未选择地址类型！");
-inline const QString AddressLengthRange = QStringLiteral(u"地址长度应在1到255之间！");
-inline const QString StartPositionRange = QStringLiteral(u"开始位置应在1到255之间！");
-inline const QString GroupMaximumRange = QStringLiteral(u"组内最大数应在1到255之间！");
 inline const QString InvalidPhone = QStringLiteral(u"默认手机号为非法手机号！");
 
 // Form7
 inline const QString IdentityLabel = QStringLiteral(u"请在下框中填写模块在工程中的身份地址：");
 inline const QString ServerKindLabel = QStringLiteral(u"服务器组建方式：");
-inline const QString OwnServer = QStringLiteral(u"自建服务器");
 inline const QString MakerServer = QStringLiteral(u"北京岚蔚通信服务器");
 inline const QString NetworkLine = QStringLiteral(u"请在下框中填写模块中心站服务器的网络参数：");
-inline const QString MainIpLabel = QStringLiteral(u"主服务IP：");
-inline const QString MainPortLabel = QStringLiteral(u"主端口：");
-inline const QString MainDomainLabel = QStringLiteral(u"主 域 名：");
+// The own server and its address, port and domain carry the GPRS page's captions
+// (PageTexts::GprsChannel).
 
-inline const QString IdentityRange = QStringLiteral(u"所填写的身份地址应在0到65535之间！");
+// Form7's refusals; the identity address and the port are told by the range message under these
+// names ("所填写的端口号应在1000到65535之间！").
+inline const QString IdentityName = QStringLiteral(u"所填写的身份地址");
+inline const QString MainPortName = QStringLiteral(u"所填写的端口号");
 inline const QString MainIpEmpty = QStringLiteral(u"所填写的主IP地址不应为空！");
-inline const QString MainPortRange = QStringLiteral(u"所填写的端口号应在1000到65535之间！");
 inline const QString MainDomainEmpty = QStringLiteral(u"所填写的主域名不应为空！");
 
 // Building the write list and the write

@@ -12,12 +12,10 @@ WizardWriteJob::WizardWriteJob(const ToolServices& services)
       job_(services, TaskCode::WizardWrite, Timing, [this](int index) { return SendItem(index); }) {
     QObject::connect(&job_, &LinkJob::Done, &job_,
                      [this] { services_.prompts.Message(WizardTexts::WriteDone); });
-    QObject::connect(&job_, &LinkJob::Failed, &job_,
-                     [this] {
-                         services_.prompts.Message(LinkTexts::WithConfirmed(
-                             WizardTexts::WriteFailed,
-                             ConfirmedWrites(services_.state.Params, job_)));
-                     });
+    QObject::connect(&job_, &LinkJob::Failed, &job_, [this] {
+        services_.prompts.Message(LinkTexts::WithConfirmed(
+            WizardTexts::WriteFailed, ConfirmedWrites(services_.state.Params, job_)));
+    });
 }
 
 void WizardWriteJob::SetItems(QList<WriteItem> items) {

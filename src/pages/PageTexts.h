@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Captions and messages of the settings pages. Each text exists once, here.
+// Captions and messages of the settings pages, and the captions the overview and the setup wizard
+// give the parameters. Each text exists once, here.
 namespace mv47::PageTexts {
 
 // Buttons every page carries.
@@ -105,5 +106,41 @@ inline const QString BackupDomain = QStringLiteral(u"备 域 名：");
 inline const QString GroupNumberOutOfRange =
     QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!");
 } // namespace GprsChannel
+
+// The parameter overview "参数概况" (Form4) gives most parameters a shorter caption of its own;
+// where it gives the page's caption, it is the page's.
+namespace Overview {
+inline const QString SoftwareVersion = QStringLiteral(u"当前软件版本：");
+inline const QString ModuleVersion = QStringLiteral(u"当前模块版本：");
+inline const QString AddressMode = QStringLiteral(u"串口地址模式：");
+inline const QString& TargetAddress = PageTexts::AddressMode::TargetAddress;
+inline const QString AddressType = QStringLiteral(u"类型：");
+inline const QString AddressLength = QStringLiteral(u"长度：");
+inline const QString StartPosition = QStringLiteral(u"起始位置：");
+inline const QString& GroupMaximum = PageTexts::AddressMode::GroupMaximum;
+inline const QString& DefaultPhone = PageTexts::AddressMode::DefaultPhone;
+inline const QString BalanceEnquiry = QStringLiteral(u"话费查询：");
+inline const QString LoopbackTest = QStringLiteral(u"回测查询：");
+inline const QString RemoteSmsChange = QStringLiteral(u"远程参数短信修改：");
+inline const QString RemoteGprsChange = QStringLiteral(u"远程参数GPRS修改：");
+inline const QString PowerSaving = QStringLiteral(u"省电模式：");
+inline const QString BaudRate = QStringLiteral(u"波 特 率：");
+inline const QString FrameFormat = QStringLiteral(u"格      式：");
+inline const QString PassiveActive = QStringLiteral(u"主被动：");
+inline const QString PassiveAddress = QStringLiteral(u"被动  地址：");
+inline const QString SmsSecurity = QStringLiteral(u"安全策略：");
+inline const QString SmsIdStart = QStringLiteral(u"开始  位置：");
+inline const QString SmsIdLength = QStringLiteral(u"长  度：");
+inline const QString SmsIdContent = QStringLiteral(u"识别区内容：");
+inline const QString IdentityAddress = QStringLiteral(u"身份地址：");
+inline const QString ServerType = QStringLiteral(u"服务器类型：");
+inline const QString ChannelMode = QStringLiteral(u"信道类型：");
+inline const QString MainIp = QStringLiteral(u"主IP地址：");
+inline const QString MainPort = QStringLiteral(u"主  端  口：");
+inline const QString MainDomain = QStringLiteral(u"主域名：");
+inline const QString BackupIp = QStringLiteral(u"从IP地址：");
+inline const QString BackupPort = QStringLiteral(u"从  端  口：");
+inline const QString BackupDomain = QStringLiteral(u"从域名：");
+} // namespace Overview
 
 } // namespace mv47::PageTexts

@@ -32,6 +32,8 @@ std::optional<ValueRange> Binding::Range() const {
 }
 
 QString Binding::Name() const {
+    if (!messageName.isEmpty())
+        return messageName;
     QString name = caption;
     name.remove(QLatin1Char(' '));
     name.remove(QChar(u'：'));
@@ -77,8 +79,7 @@ QList<WriteItem> WriteItemsOf(const Bindings& rows, const TextTable& store,
             const std::optional<QString> text = row->form->Take(taken);
             if (!text)
                 continue;
-            if (const std::optional<QString> problem =
-                    row->form->Problem(*text, row->Param(), row->Name(), row->Range()))
+            if (const std::optional<QString> problem = ProblemOf(*row, *text))
                 problems << *problem;
             value = WrittenValue{*text, true};
         }
@@ -89,6 +90,19 @@ QList<WriteItem> WriteItemsOf(const Bindings& rows, const TextTable& store,
                       value->stored ? value->text : QString()});
     }
     return items;
+}
+
+std::optional<QString> ProblemOf(const Binding& row, const QString& text) {
+    const std::optional<QString> problem =
+        row.form->Problem(text, row.Param(), row.Name(), row.Range());
+    if (problem && !row.refusal.isEmpty())
+        return row.refusal;
+    return problem;
+}
+
+std::optional<QString> ProblemOf(const Binding& row, const TextTable& store) {
+    const std::optional<QString> text = row.form->Take(store);
+    return text ? ProblemOf(row, *text) : std::nullopt;
 }
 
 WriteItem ItemForSlot(int slot, const QString& value, const QString& display) {

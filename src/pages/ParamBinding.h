@@ -47,7 +47,9 @@ public:
 // One parameter of a page: its store slot (the parameter table gives its identifier and kind),
 // the form that shows it, the caption it carries on the page, a range narrower than its
 // encoding's where one applies, whether the present choices call for writing it, and its place
-// in the write list when that differs from the row order (the query order).
+// in the write list when that differs from the row order (the query order). A window that words
+// its refusals itself (the setup wizard) gives the name its messages use in place of the
+// caption's, or the whole message a refusal of the row shows.
 struct Binding {
     int slot = 0;
     std::unique_ptr<ValueForm> form;
@@ -55,11 +57,14 @@ struct Binding {
     std::optional<ValueRange> range = std::nullopt;
     std::function<bool()> written = nullptr; // null: written whenever the parameter is settable
     int writeRank = 0;
+    QString messageName = {};
+    QString refusal = {};
 
     const ParamSpec& Param() const;
     // The range the field accepts: its own, else its encoding's.
     std::optional<ValueRange> Range() const;
-    // The caption without its blanks and colon: "心 跳  时 间：" names 心跳时间.
+    // The name messages give the field: its message name, else the caption without its blanks
+    // and colon ("心 跳  时 间：" names 心跳时间).
     QString Name() const;
 };
 
@@ -73,6 +78,14 @@ QStringList QueryIdsOf(const Bindings& rows);
 
 // The rows that are settable, in write order.
 std::vector<const Binding*> WriteOrder(const Bindings& rows);
+
+// Why the row's control cannot be written as it stands (`text` being what it stands for): the
+// row's refusal where it words one, else the words of its form's check; nullopt when it can.
+std::optional<QString> ProblemOf(const Binding& row, const QString& text);
+
+// The same for the control's content as it is now, read against `store`; nullopt also when the
+// control holds no choice.
+std::optional<QString> ProblemOf(const Binding& row, const TextTable& store);
 
 // A value that takes the place of a row's control in a write: its text and whether the store
 // keeps it.

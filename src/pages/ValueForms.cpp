@@ -7,6 +7,7 @@
 #include "pages/FittedWidth.h"
 #include "pages/GroupNumber.h"
 #include "pages/GroupNumberBox.h"
+#include "pages/InvalidAddressMark.h"
 #include "pages/PageTexts.h"
 #include "pages/PageWidgets.h"
 #include "protocol/CodeTables.h"
@@ -220,6 +221,18 @@ public:
     }
 };
 
+class MobileNumberBox : public Box {
+public:
+    using Box::Box;
+    std::optional<QString> Problem(const QString& storeText, const ParamSpec& param,
+                                   const QString& name,
+                                   std::optional<ValueRange> range) const override {
+        if (!storeText.startsWith(QLatin1Char('1')))
+            return ValueCheckTexts::NotAPhoneNumber(name);
+        return Box::Problem(storeText, param, name, range);
+    }
+};
+
 class PartBox : public Box {
 public:
     PartBox(QLineEdit* box, ValuePart part) : Box(box), part_(part) {}
@@ -308,6 +321,7 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) 
         // write refuses a text that is no address.
         AcceptTyping(box, QStringLiteral("([0-9]{0,3}\\.){0,3}[0-9]{0,3}"));
         FitWidthToShape(box, QStringLiteral("000.000.000.000"));
+        MarkInvalidAddresses(box, param.name.toString());
     } else if (param.kind == ValueKind::Phone) {
         AcceptDigits(box, PhoneDigits);
     }
@@ -317,6 +331,11 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) 
 std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot, std::optional<ValueRange> range) {
     ConstrainTyping(box, slot, range);
     return std::make_unique<Box>(box);
+}
+
+std::unique_ptr<ValueForm> MobileNumberForm(QLineEdit* box, int slot) {
+    ConstrainTyping(box, slot);
+    return std::make_unique<MobileNumberBox>(box);
 }
 
 std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box) {

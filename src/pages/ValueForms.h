@@ -26,6 +26,9 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range =
 std::unique_ptr<ValueForm> BoxForm(QLineEdit* box, int slot,
                                    std::optional<ValueRange> range = std::nullopt);
 
+// A box holding a mobile phone number: a phone number whose first digit is 1.
+std::unique_ptr<ValueForm> MobileNumberForm(QLineEdit* box, int slot);
+
 // A read-only box showing the store text as it is (typing is not constrained).
 std::unique_ptr<ValueForm> ShownTextForm(QLineEdit* box);
 

@@ -8,6 +8,7 @@
 #include "pages/AddressModePage.h"
 #include "pages/BasicAppPage.h"
 #include "pages/GprsChannelPage.h"
+#include "pages/InvalidAddressMark.h"
 #include "pages/SerialChannelPage.h"
 #include "pages/SmsChannelPage.h"
 #include "protocol/ParamTable.h"
@@ -319,6 +320,25 @@ TEST(Typing, BoxesAcceptOnlyWhatTheirParameterHolds) {
     SettingsPage* mode = rig.Page(QStringLiteral("Form8"));
     EXPECT_FALSE(accepts(Edit(mode, "Text5"), "138000011112")) << "eleven digits at most";
     EXPECT_TRUE(accepts(Edit(rig.wizard.Form7(), "Text2"), "10.0.0.1"));
+}
+
+// A typed text that is no address keeps its text and shows the sign in its box, in the pages and
+// the wizard alike; the sign goes when the text becomes an address, and an empty box has none.
+TEST(Typing, AnAddressBoxShowsWhenItsTextIsNoAddress) {
+    CheckRig rig;
+    QLineEdit* boxes[] = {Edit(rig.Page(QStringLiteral("Form11")), "Text7"),
+                          Edit(rig.wizard.Form7(), "Text2")};
+    const std::pair<const char*, bool> texts[] = {
+        {"192.168.1.256", true},    {"192.168.", true}, {"192.168.1.10", false}, {"", false},
+        {"192.168.001.010", false}, {"1.2.3", true},
+    };
+    for (QLineEdit* box : boxes) {
+        for (const auto& [text, invalid] : texts) {
+            box->setText(QLatin1String(text));
+            EXPECT_EQ(box->text(), QLatin1String(text));
+            EXPECT_EQ(ShowsInvalidAddress(box), invalid) << text;
+        }
+    }
 }
 
 } // namespace

@@ -68,6 +68,13 @@ TEST_F(ValueFormRoundTrip, TextBoxes) {
     }
 }
 
+TEST_F(ValueFormRoundTrip, MobileNumbers) {
+    const std::unique_ptr<ValueForm> form =
+        MobileNumberForm(new QLineEdit(&frame), Slot::DefaultPhone);
+    ExpectRoundTrip(*form, Slot::DefaultPhone,
+                    {u"13912345678"_s, u"10000000000"_s, u"19999999999"_s});
+}
+
 TEST_F(ValueFormRoundTrip, ListsOfCodeTables) {
     const std::pair<int, const CodeTable*> lists[] = {
         {Slot::ApplicationMode, &ApplicationModeCodes()},
