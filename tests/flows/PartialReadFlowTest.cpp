@@ -76,5 +76,20 @@ TEST(PartialRead, AnItemThatNeverAnswersLeavesItAndTheRestUnread) {
     EXPECT_EQ(WaitBoxCount(rig.window), QString());
 }
 
+TEST(PartialRead, APulledAdapterLeavesTheRestUnread) {
+    ToolRig rig;
+    ConnectDialog* dialog = rig.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog, u"Command1"_s);
+    rig.clock.Advance(1000 + 110 + 100 + 5 * 115); // five items read
+    rig.port.Remove();
+    rig.clock.Advance(10'000);
+
+    EXPECT_EQ(rig.window.PanelText(2), u"参数来源：MV47（未读完）"_s);
+    EXPECT_EQ(OverviewText(rig.window, VersionBox), u"MV4701"_s);
+    EXPECT_TRUE(LooksUnread(rig.window, IdentityBox));
+    EXPECT_TRUE(LooksUnread(rig.window, BalanceBox));
+}
+
 } // namespace
 } // namespace mv47::test
