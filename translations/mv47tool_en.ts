@@ -458,4 +458,126 @@ The exchange with the module goes on; the journal is written again at the next c
         <translation>Cancel</translation>
     </message>
 </context>
+<context>
+    <name>ProvisioningTexts</name>
+    <message>
+        <source>批量配置</source>
+        <translation>Provisioning</translation>
+    </message>
+    <message>
+        <source>模板(&amp;T)：</source>
+        <translation>&amp;Template:</translation>
+    </message>
+    <message>
+        <source>选择模板(&amp;C)…</source>
+        <translation>&amp;Choose template…</translation>
+    </message>
+    <message>
+        <source>选择模板</source>
+        <translation>Choose template</translation>
+    </message>
+    <message>
+        <source>下一个模块(&amp;N)（Enter）</source>
+        <translation>&amp;Next module (Enter)</translation>
+    </message>
+    <message>
+        <source>接上模块后按 Enter</source>
+        <translation>Attach a module, then press Enter</translation>
+    </message>
+    <message>
+        <source>成功</source>
+        <translation>Success</translation>
+    </message>
+    <message>
+        <source>失败</source>
+        <translation>Failure</translation>
+    </message>
+    <message>
+        <source>模块参数与模板一致，未写入。</source>
+        <translation>The module matches the template; nothing was written.</translation>
+    </message>
+    <message>
+        <source>已写入 %1 项并回读核对：</source>
+        <translation>%1 parameters written and read back:</translation>
+    </message>
+    <message>
+        <source>失败前已写入：</source>
+        <translation>Written before the failure:</translation>
+    </message>
+    <message>
+        <source>%1：%2 → %3</source>
+        <translation>%1: %2 → %3</translation>
+    </message>
+    <message>
+        <source>端口：%1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>今日完成：%1 个模块</source>
+        <translation>Done today: %1 modules</translation>
+    </message>
+    <message>
+        <source>今日记录(&amp;R)：</source>
+        <translation>Today&apos;s &amp;runs:</translation>
+    </message>
+</context>
+<context>
+    <name>StationTexts</name>
+    <message>
+        <source>正在查找模块…</source>
+        <translation>Looking for the module…</translation>
+    </message>
+    <message>
+        <source>正在读取参数…</source>
+        <translation>Reading the parameters…</translation>
+    </message>
+    <message>
+        <source>正在写入不同的参数…</source>
+        <translation>Writing the parameters that differ…</translation>
+    </message>
+    <message>
+        <source>正在回读核对…</source>
+        <translation>Reading back to check…</translation>
+    </message>
+    <message>
+        <source>模板文件读取失败：%1 %2</source>
+        <translation>Cannot read the template: %1 %2</translation>
+    </message>
+    <message>
+        <source>模板文件中没有 [MV47] 段：%1</source>
+        <translation>The template has no [MV47] section: %1</translation>
+    </message>
+    <message>
+        <source>未找到模块</source>
+        <translation>No module found</translation>
+    </message>
+    <message>
+        <source>读取失败：%1 无应答</source>
+        <translation>Reading failed: %1 not answered</translation>
+    </message>
+    <message>
+        <source>写入失败：%1 无应答</source>
+        <translation>Writing failed: %1 not answered</translation>
+    </message>
+    <message>
+        <source>写入失败：%1 的值过长</source>
+        <translation>Writing failed: the value of %1 is too long</translation>
+    </message>
+    <message>
+        <source>回读不符：%1 为 %2，应为 %3</source>
+        <translation>Read back does not match: %1 is %2, should be %3</translation>
+    </message>
+    <message>
+        <source>模块未应答</source>
+        <translation>The module did not answer</translation>
+    </message>
+    <message>
+        <source>已停止</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>端口 %1 已断开：%2</source>
+        <translation>Port %1 went away: %2</translation>
+    </message>
+</context>
 </TS>
