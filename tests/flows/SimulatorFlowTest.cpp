@@ -1,5 +1,6 @@
 // The whole tool on real time, the real serial port and the real mv47-sim behind a
 // pseudo-terminal: what a technician sees with a module on the bench.
+#include "RealTool.h"
 #include "SimulatorProcess.h"
 #include "ToolDriving.h"
 #include "core/SharedState.h"
@@ -27,44 +28,11 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// Far above what each step needs (a few seconds at most), for a machine busy with other tests.
-constexpr int PatienceMs = 30000;
-
 // COM numbers in the nineties are aliases in each test's own port folder.
 constexpr int ReadFlowCom = 91;
 constexpr int ConsoleFlowCom = 92;
 constexpr int KnownLinkFlowCom = 93;
 constexpr int ParallelFlowComs[] = {94, 95, 96};
-
-// The tool as the application builds it, with scripted boxes that never block.
-struct RealTool {
-    SharedState state;
-    QtTimerFactory timers;
-    AddressedPort port{SystemSerialPorts()};
-    ScriptedPrompts prompts;
-    ResponseParser parser{state};
-    SerialLink link{state, port, timers, prompts, parser};
-    LinkSession session{state, parser};
-    ToolServices services{state, timers, prompts, parser, link, session};
-    MainWindow window{services};
-    int quits = 0;
-
-    RealTool() {
-        window.SetQuitCommand([this] { ++quits; });
-        WireTool(window);
-    }
-
-    ConnectDialog* ConnectDialogShown() {
-        const bool shown = QTest::qWaitFor(
-            [this] { return Form1(window) != nullptr && Form1(window)->isVisible(); }, PatienceMs);
-        EXPECT_TRUE(shown) << "the connect dialog is up";
-        return shown ? Form1(window) : nullptr;
-    }
-    bool WaitForBox() {
-        return QTest::qWaitFor([this] { return !prompts.shown.empty(); }, PatienceMs);
-    }
-    QString FirstBox() const { return prompts.shown.empty() ? QString() : prompts.shown[0].text; }
-};
 
 TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     PortFolder ports;
