@@ -279,6 +279,13 @@ Options (every command):
     </message>
 </context>
 <context>
+    <name>MainTexts</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+</context>
+<context>
     <name>JournalTexts</name>
     <message>
         <source>运行编号</source>

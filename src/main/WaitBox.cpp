@@ -5,8 +5,10 @@
 #include "main/SongFont.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace mv47 {
@@ -38,10 +40,20 @@ WaitBox::WaitBox(const ToolServices& services, QWidget* parent)
     bar_->setTextVisible(false);
     bar_->setAccessibleName(MainTexts::WaitProgressName);
     count_->setBuddy(bar_);
+    // 停止 asks as the close box does.
+    auto* stop = new QPushButton(MainTexts::StopButton, this);
+    stop->setObjectName(QStringLiteral("StopButton"));
+    stop->setAutoDefault(false);
+    connect(stop, &QPushButton::clicked, this, &QWidget::close);
+    auto* progress = new QVBoxLayout;
+    progress->addWidget(count_);
+    progress->addWidget(bar_);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addLayout(progress, 1);
+    progressRow->addWidget(stop, 0, Qt::AlignBottom);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
-    layout->addWidget(count_);
-    layout->addWidget(bar_);
+    layout->addLayout(progressRow);
     SetProgress(0, 0);
     // While an item is on its way the count names it, as the status bar does.
     connect(&services_.session, &LinkSession::ItemInFlight, this,

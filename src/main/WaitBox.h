@@ -10,7 +10,8 @@ class QProgressBar;
 namespace mv47 {
 
 // The wait box "提示" (Form2), shown over the main window while the start-up read or Set all
-// runs and hidden by them when they end. Closing it asks "是否退出自动查询": OK stops the job at
+// runs and hidden by them when they end. Closing it, or its 停止 button beside the count and the
+// bar, asks "是否退出自动查询": OK stops the job at
 // once (the link session cancels it: no further answers are taken, nothing more is sent, and the
 // job says itself what the stop leaves) and the box is destroyed.
 class WaitBox : public QDialog {

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace mv47;
@@ -151,4 +152,30 @@ TEST(WaitBox, EscapeAsksTheStopQuestionToo) {
     QTest::keyClick(box, Qt::Key_Escape);
     EXPECT_EQ(rig.prompts.Questions(), QStringList(u"是否退出自动查询"_s));
     EXPECT_TRUE(box->isVisible());
+}
+
+// 停止 sits right of the count and the bar and asks what the close box asks.
+TEST(WaitBox, StopButtonBesideTheBarAsksBeforeStopping) {
+    WaitBoxRig rig;
+    QPointer<WaitBox> box = rig.window.ShowWaitBox();
+    box->SetProgress(3, 37);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto* stop = box->findChild<QPushButton*>(u"StopButton"_s);
+    ASSERT_NE(stop, nullptr);
+    EXPECT_EQ(stop->text(), u"停止"_s);
+    const QWidget* bar = box->findChild<QWidget*>(u"ProgressBar"_s);
+    const QWidget* count = box->findChild<QWidget*>(u"ProgressCount"_s);
+    EXPECT_GE(stop->x(), bar->geometry().right());
+    EXPECT_GE(stop->x(), count->geometry().right());
+    EXPECT_TRUE(box->rect().contains(stop->geometry()));
+
+    rig.prompts.questionAnswers = {false, true};
+    stop->click();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(rig.stops, 0);
+    stop->click();
+    EXPECT_EQ(rig.prompts.Questions(), QStringList(2, u"是否退出自动查询"_s));
+    EXPECT_EQ(rig.stops, 1);
+    RunDeferredDeletes();
+    EXPECT_FALSE(box);
 }
