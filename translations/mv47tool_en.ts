@@ -284,6 +284,10 @@ Options (every command):
         <source>停止</source>
         <translation>Stop</translation>
     </message>
+    <message>
+        <source>已写入 %1 个参数</source>
+        <translation>%1 parameters written</translation>
+    </message>
 </context>
 <context>
     <name>JournalTexts</name>

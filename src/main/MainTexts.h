@@ -71,6 +71,9 @@ inline const QString StopTitle = QStringLiteral(u"警告!");
 inline const QString WaitProgressName = QStringLiteral(u"进度");
 inline constexpr UiText StopButton("MainTexts", "停止");
 
+// Set all
+inline constexpr UiText SetAllWritten("MainTexts", "已写入 %1 个参数");
+
 // Parameter overview (its parameters' captions are the pages', in PageTexts::Overview)
 inline const QString VersionFrame = QStringLiteral(u"版本信息");
 inline const QString ApplicationFrame = QStringLiteral(u"应用参数");

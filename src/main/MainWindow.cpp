@@ -99,11 +99,15 @@ void MainWindow::BuildStatusBar() {
     activity_ = new QLabel(bar);
     activity_->setObjectName(QStringLiteral("ActivityPanel"));
     bar->addPermanentWidget(activity_);
-    connect(&services_.session, &LinkSession::ItemInFlight, activity_, &QLabel::setText);
+    connect(&services_.session, &LinkSession::ItemInFlight, this, &MainWindow::ShowActivity);
     connect(&services_.session, &LinkSession::CurrentChanged, activity_, [this] {
         if (services_.session.Current() == nullptr)
             activity_->clear();
     });
+}
+
+void MainWindow::ShowActivity(const QString& text) {
+    activity_->setText(text);
 }
 
 void MainWindow::SetPanelText(int panel, const QString& text) {

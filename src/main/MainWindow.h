@@ -55,6 +55,10 @@ public:
         return kept;
     }
 
+    // The status bar's activity text right of the panels: the item a job is sending, cleared
+    // when the job ends, or what a job that ended has done.
+    void ShowActivity(const QString& text);
+
     // Status bar panels 1..3 (connection, parameter source, maker).
     void SetPanelText(int panel, const QString& text) override;
     QString PanelText(int panel) const override;

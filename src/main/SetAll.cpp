@@ -17,7 +17,10 @@ namespace mv47 {
 SetAll::SetAll(const ToolServices& services, SetAllSources sources, QObject* parent)
     : QObject(parent), services_(services), sources_(std::move(sources)),
       job_(services, TaskCode::SetAllWrite, Timing, [this](int index) { return SendItem(index); }) {
-    connect(&job_, &LinkJob::Done, this, &SetAll::WriteEnded);
+    connect(&job_, &LinkJob::Done, this, [this] {
+        Q_EMIT WriteEnded();
+        Q_EMIT AllWritten(int(job_.Items().size()));
+    });
     connect(&job_, &LinkJob::Failed, this, &SetAll::GiveUp);
     connect(&job_, &LinkJob::Progress, this, &SetAll::Progress);
 }

@@ -44,7 +44,8 @@ struct SetAllSources {
 // Signals: WriteBegan then Progress(0, count) when the write starts (the wait box shows),
 // Progress(written, count) per answered item, WriteEnded when every item was answered, when the
 // write gives up (before its message) or when it ends at a value too long for a frame (the wait
-// box hides).
+// box hides), and AllWritten(count) after WriteEnded when every item was answered (the status
+// bar says how many).
 class SetAll : public QObject {
     Q_OBJECT
 public:
@@ -62,6 +63,7 @@ Q_SIGNALS:
     void WriteBegan();
     void Progress(int written, int count);
     void WriteEnded();
+    void AllWritten(int count);
 
 private:
     friend struct test::MainProbe;

@@ -125,6 +125,9 @@ void WireSetAll(MainWindow& window, FileCommands& files) {
     SetAll& setAll = window.Own(std::make_unique<SetAll>(window.Services(), sources));
     QObject::connect(&setAll, &SetAll::WriteBegan, &window, [&window] { window.ShowWaitBox(); });
     QObject::connect(&setAll, &SetAll::WriteEnded, &window, [&window] { window.HideWaitBox(); });
+    QObject::connect(&setAll, &SetAll::AllWritten, &window, [&window](int count) {
+        window.ShowActivity(MainTexts::SetAllWritten.arg(count));
+    });
     QObject::connect(&setAll, &SetAll::Progress, &window, [&window](int written, int count) {
         if (WaitBox* box = window.CurrentWaitBox())
             box->SetProgress(written, count);
@@ -153,10 +156,10 @@ void WirePortLoss(MainWindow& window, SerialPort& port) {
 Journal& WireJournal(MainWindow& window) {
     Journal& journal = *new Journal(JournalFilePath(), QStringLiteral("mv47tool"), &window);
     new ModuleJournal(window.Services(), journal, &journal);
-    QObject::connect(
-        &journal, &Journal::TroubleFound, &window, [&window](const JournalTrouble& trouble) {
-            window.Services().prompts.Message(ShownJournalWording().Message(trouble));
-        });
+    QObject::connect(&journal, &Journal::TroubleFound, &window,
+                     [&window](const JournalTrouble& trouble) {
+                         window.Services().prompts.Message(ShownJournalWording().Message(trouble));
+                     });
     window.Children().Register(
         ChildName::Journal,
         {[&window, &journal] {

@@ -8,6 +8,7 @@
 #include "protocol/ParamText.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -213,7 +214,8 @@ TEST(ToolFlow, SetAllWritesEveryItemThenTheConsoleRemindsOnceAndExchangesData) {
     EXPECT_TRUE(WaitBoxUp(rig.window));
     rig.clock.Advance(10000);
     EXPECT_FALSE(WaitBoxUp(rig.window));
-    EXPECT_TRUE(rig.prompts.Messages().isEmpty());
+    EXPECT_TRUE(rig.prompts.Messages().isEmpty()) << "done is said in the status bar only";
+    EXPECT_EQ(rig.window.findChild<QLabel*>(u"ActivityPanel"_s)->text(), u"已写入 33 个参数"_s);
     QStringList setAllOrder;
     for (const ParamSpec* param : SettableParams())
         setAllOrder << param->id.toString();
