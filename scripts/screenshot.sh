@@ -6,7 +6,8 @@
 #     read, on a virtual X display; the connect dialog is driven with the keyboard as a user would.
 #   scripts/screenshot.sh --all [folder]
 #     docs/windows/: one picture of every window, dialog and standard box, each cut to the window,
-#     taken by mv47-gallery on Qt's offscreen platform (no display needed).
+#     taken by mv47-gallery on Qt's offscreen platform (no display needed), and the main window
+#     again on a 1024x600 screen and at twice the scale on a 1920x1080 one.
 # shellcheck disable=SC2317  # the helpers below are called through trap and wait_until
 set -euo pipefail
 self=$(realpath "$0")
@@ -104,6 +105,12 @@ if $all; then
     cmake --build "$build" --target mv47-gallery mv47-sim
     start_simulator
     QT_QPA_PLATFORM=offscreen "$build/bin/mv47-gallery" "$output" "$com"
+    # The main window on a small screen and at twice the scale of a full HD one.
+    screens=tools/gallery/screens
+    QT_QPA_PLATFORM="offscreen:configfile=$screens/1024x600.json" \
+        "$build/bin/mv47-gallery" "$output" "$com" main-window-1024x600
+    QT_QPA_PLATFORM="offscreen:configfile=$screens/1920x1080.json" QT_SCALE_FACTOR=2 \
+        "$build/bin/mv47-gallery" "$output" "$com" main-window-2x
     exit 0
 fi
 

@@ -64,6 +64,23 @@ WindowGallery::WindowGallery(MainWindow& window, const QDir& output, int comNumb
     : window_(window), output_(output), comNumber_(comNumber) {}
 
 bool WindowGallery::TakeAll() {
+    return Watched([this] {
+        ConnectDialogAndReadWindows();
+        SettingsPages();
+        Wizard();
+        TestConsoleAndContextMenu();
+        AboutAndChangePort();
+        StandardBoxes();
+    });
+}
+
+bool WindowGallery::TakeMainWindow(const QString& name) {
+    mainWindowName_ = name;
+    mainWindowOnly_ = true;
+    return Watched([this] { ConnectDialogAndReadWindows(); });
+}
+
+bool WindowGallery::Watched(const std::function<void()>& take) {
     // A message nobody expected (a failed connection, a refused entry) would wait for an answer
     // for ever: it is answered, and named as the failure it is.
     QTimer watchdog;
@@ -76,13 +93,7 @@ bool WindowGallery::TakeAll() {
         box->reject();
     });
     watchdog.start();
-
-    ConnectDialogAndReadWindows();
-    SettingsPages();
-    Wizard();
-    TestConsoleAndContextMenu();
-    AboutAndChangePort();
-    StandardBoxes();
+    take();
     return failures_.isEmpty();
 }
 
@@ -119,7 +130,7 @@ void WindowGallery::ConnectDialogAndReadWindows() {
         StartupReadMs);
     Expect(readEnded, QStringLiteral("the end of the start-up read"));
     Pause(SettleMs);
-    Save(window_, QStringLiteral("main-window"));
+    Save(window_, mainWindowName_);
 }
 
 void WindowGallery::SettingsPages() {
@@ -231,6 +242,8 @@ bool WindowGallery::Expect(bool shown, const QString& name) {
 }
 
 void WindowGallery::Save(QWidget& window, const QString& name) {
+    if (mainWindowOnly_ && &window != &window_)
+        return;
     const QString path = output_.filePath(name + QStringLiteral(".png"));
     if (!Expect(window.grab().save(path), QStringLiteral("writing ") + path))
         return;

@@ -22,9 +22,13 @@ public:
 
     // Every picture in turn; false when a window did not appear (Failures() names them).
     bool TakeAll();
+    // Only the main window after the start-up read, saved as <name>.png.
+    bool TakeMainWindow(const QString& name);
     const QStringList& Failures() const { return failures_; }
 
 private:
+    // Runs `take` while a watchdog answers any message nobody expected, naming it a failure.
+    bool Watched(const std::function<void()>& take);
     void ConnectDialogAndReadWindows();
     void SettingsPages();
     void Wizard();
@@ -44,6 +48,8 @@ private:
     int comNumber_;
     QStringList failures_;
     bool expectingBox_ = false; // a standard box is about to be saved
+    QString mainWindowName_ = QStringLiteral("main-window");
+    bool mainWindowOnly_ = false;
 };
 
 } // namespace gallery

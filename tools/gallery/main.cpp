@@ -1,7 +1,9 @@
 // mv47-gallery: saves a picture of every window of the tool, each built and reached as the tool
 // does, while it talks to a module simulator. Meant for the offscreen platform (see
 // scripts/screenshot.sh --all, which starts the simulator and sets the locale).
-//   mv47-gallery <output folder> [COM number of the simulator, 9 by default]
+//   mv47-gallery <output folder> [COM number of the simulator, 9 by default] [picture name]
+// With a picture name only the main window is taken, after the start-up read, as <name>.png
+// (the screenshot command takes it so on a small and on a scaled screen).
 #include "WindowGallery.h"
 #include "main/ToolProgram.h"
 
@@ -35,8 +37,8 @@ int main(int argc, char** argv) {
     bool comGiven = true;
     const int comNumber =
         arguments.size() > 2 ? arguments.at(2).toInt(&comGiven) : DefaultComNumber;
-    if (arguments.size() < 2 || arguments.size() > 3 || !comGiven) {
-        std::fprintf(stderr, "usage: mv47-gallery <output folder> [COM number]\n");
+    if (arguments.size() < 2 || arguments.size() > 4 || !comGiven) {
+        std::fprintf(stderr, "usage: mv47-gallery <output folder> [COM number] [picture name]\n");
         return 2;
     }
     const QDir output(QDir(arguments.at(1)).absolutePath());
@@ -54,7 +56,9 @@ int main(int argc, char** argv) {
     mv47::ToolProgram tool;
     tool.Window().show();
     mv47::gallery::WindowGallery gallery(tool.Window(), output, comNumber);
-    if (gallery.TakeAll())
+    const bool taken =
+        arguments.size() > 3 ? gallery.TakeMainWindow(arguments.at(3)) : gallery.TakeAll();
+    if (taken)
         return 0;
     for (const QString& failure : gallery.Failures())
         std::fprintf(stderr, "mv47-gallery: no picture: %s\n", qPrintable(failure));
