@@ -24,6 +24,15 @@ ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidg
     searchProgress_->setObjectName(QStringLiteral("SearchProgress"));
     searchProgress_->setAccessibleName(ConnectTexts::SearchProgressName);
     searchStatus_->setBuddy(searchProgress_);
+    // The progress row keeps its room while no search runs, and a long status text does not
+    // widen the dialog: it has one size from its first show on.
+    for (QWidget* row :
+         {static_cast<QWidget*>(searchStatus_), static_cast<QWidget*>(searchProgress_)}) {
+        QSizePolicy policy = row->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        policy.setHorizontalPolicy(QSizePolicy::Ignored);
+        row->setSizePolicy(policy);
+    }
     AddBelowLists(searchStatus_);
     AddBelowLists(searchProgress_);
     connectButton_ = AddButton(QStringLiteral("Command1"), ConnectTexts::ConnectButton);

@@ -315,6 +315,25 @@ TEST_F(ConnectDialogTest, SearchShowsTheCandidateInFlightAndCanBeStopped) {
     EXPECT_EQ(detected, 1);
 }
 
+// The progress row has its room from the first show: the dialog does not move its buttons or
+// change its size when a search starts, shows a long candidate or ends.
+TEST_F(ConnectDialogTest, KeepsOneSizeFromFirstShowThroughASearch) {
+    rig.line.SetModulePort({});
+    Make();
+    const auto settledSize = [this] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return dialog->size();
+    };
+    const QSize first = settledSize();
+    Choose(Auto, Auto, Auto);
+    Click("Command1");
+    EXPECT_EQ(settledSize(), first) << "searching";
+    rig.clock.Advance(5000);
+    EXPECT_EQ(settledSize(), first) << "showing a candidate";
+    Click("Command1"); // 停止
+    EXPECT_EQ(settledSize(), first) << "after the search";
+}
+
 TEST_F(ConnectDialogTest, LastKnownSettingsArePreselectedAndTriedFirst) {
     ASSERT_TRUE(rig.module.SetLine({57600, sim::Parity::Even, 8, 2}));
     Make();
