@@ -1,8 +1,10 @@
 #include "linkui/ChangePortDialog.h"
 
 #include "link/ConnectTexts.h"
+#include "link/LastKnownLink.h"
 #include "link/PortDiagnosis.h"
 #include "link/RecentNetworkPorts.h"
+#include "platformui/TitleRoom.h"
 
 #include <QPushButton>
 
@@ -18,6 +20,17 @@ ChangePortDialog::ChangePortDialog(ToolServices& services, StatusPanels& panels,
     setObjectName(QStringLiteral("MSCom"));
     connect(AddButton(QStringLiteral("Command1"), ConnectTexts::ChangePortButton),
             &QPushButton::clicked, this, &ChangePortDialog::ChangePortClicked);
+    setMinimumWidth(WidthForTitle(windowTitle()));
+}
+
+void ChangePortDialog::showEvent(QShowEvent* event) {
+    LinkDialog::showEvent(event);
+    // The lists start at the link in use, so a change is one choice away.
+    if (services_.link.IsOpen()) {
+        const KnownLink current =
+            KnownLinkOf(services_.link.Address().Name(), services_.link.Settings());
+        Preselect(current.port, current.baud, current.format);
+    }
 }
 
 ChangePortDialog::~ChangePortDialog() = default;

@@ -2,6 +2,7 @@
 
 #include "platform/PromptTexts.h"
 #include "platformui/LocaleFileDetails.h"
+#include "platformui/TitleRoom.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -30,6 +31,7 @@ QString QtUserPrompts::TitleOr(const QString& title) const {
 
 void QtUserPrompts::Message(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, TitleOr(title), text, QMessageBox::Ok, parent_);
+    MakeRoomForTitle(box);
     box.exec();
 }
 
@@ -38,11 +40,12 @@ bool QtUserPrompts::Ask(QMessageBox::Icon icon, const QString& text, const QStri
     QMessageBox box(icon, TitleOr(title), text, QMessageBox::Ok | QMessageBox::Cancel, parent_);
     box.setDefaultButton(defaultButton);
     box.setEscapeButton(QMessageBox::Cancel);
+    MakeRoomForTitle(box);
     return box.exec() == QMessageBox::Ok;
 }
 
 bool QtUserPrompts::Question(const QString& text, const QString& title) {
-    return Ask(QMessageBox::NoIcon, text, title, QMessageBox::Ok);
+    return Ask(QMessageBox::Question, text, title, QMessageBox::Ok);
 }
 
 bool QtUserPrompts::WarningQuestion(const QString& text, const QString& title) {

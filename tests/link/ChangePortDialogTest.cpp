@@ -1,6 +1,7 @@
 #include "linkui/ChangePortDialog.h"
 #include "ConnectRig.h"
 #include "link/ConnectTexts.h"
+#include "platformui/TitleRoom.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -44,6 +45,26 @@ TEST_F(ChangePortDialogTest, OffersTheListsWithoutAutoDetect) {
     EXPECT_EQ(Combo("Combo3")->currentText(), "N,8,1");
     for (const char* combo : {"Combo1", "Combo2", "Combo3"})
         EXPECT_EQ(Combo(combo)->findText(ConnectTexts::AutoDetect), -1) << combo;
+}
+
+// Opened again while a link is in use, the lists show that link; the dialog is wide enough for
+// its title.
+TEST_F(ChangePortDialogTest, ShowsTheLinkInUseAndItsWholeTitle) {
+    rig.line.SetPresentPorts({PortAddress::Local(3), PortAddress::Local(5)});
+    ChangePort("COM5", "19200", "E,8,2");
+    rig.clock.Advance(1000);
+    ASSERT_TRUE(rig.link.IsOpen());
+    ASSERT_FALSE(dialog.isVisible());
+    ChangePortDialog fresh(
+        rig.services, rig.panels, nullptr,
+        ConnectRig::Ports({{PortAddress::Local(3), {}}, {PortAddress::Local(5), {}}}));
+    for (ChangePortDialog* shown : {&dialog, &fresh}) {
+        shown->show();
+        EXPECT_EQ(shown->findChild<QComboBox*>("Combo1")->currentText(), "COM5");
+        EXPECT_EQ(shown->findChild<QComboBox*>("Combo2")->currentText(), "19200");
+        EXPECT_EQ(shown->findChild<QComboBox*>("Combo3")->currentText(), "E,8,2");
+        EXPECT_GE(shown->width(), WidthForTitle(shown->windowTitle()));
+    }
 }
 
 TEST_F(ChangePortDialogTest, OpensThePortASecondLaterWithoutProbing) {

@@ -1,4 +1,5 @@
 #include "platformui/QtUserPrompts.h"
+#include "platformui/TitleRoom.h"
 #include "support/BoxAnswerer.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTreeView>
+#include <functional>
 
 namespace mv47 {
 namespace {
@@ -59,6 +61,33 @@ TEST_F(QtUserPromptsTest, QuestionIsTrueOnlyForOk) {
     {
         BoxAnswerer answerer([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
         EXPECT_FALSE(prompts.Question(QStringLiteral(u"是否退出程序？")));
+    }
+}
+
+// A short text leaves the box as wide as the product's name in its title bar needs; a box that
+// asks carries the question icon, one that warns the warning icon.
+TEST_F(QtUserPromptsTest, BoxesAreWideEnoughForTheirTitleAndShowWhatTheyAre) {
+    const QString shortText = QStringLiteral(u"是");
+    const struct {
+        const char* kind;
+        std::function<void()> show;
+        QMessageBox::Icon icon;
+    } cases[] = {
+        {"message", [&] { prompts.Message(shortText); }, QMessageBox::NoIcon},
+        {"question", [&] { prompts.Question(shortText); }, QMessageBox::Question},
+        {"warning question", [&] { prompts.WarningQuestion(shortText); }, QMessageBox::Warning},
+    };
+    for (const auto& c : cases) {
+        int width = 0;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        BoxAnswerer answerer([&](QWidget* box) {
+            width = box->width();
+            icon = static_cast<QMessageBox*>(box)->icon();
+            static_cast<QDialog*>(box)->reject();
+        });
+        c.show();
+        EXPECT_GE(width, WidthForTitle(QStringLiteral(u"MV47设置及测试软件"))) << c.kind;
+        EXPECT_EQ(icon, c.icon) << c.kind;
     }
 }
 
