@@ -290,6 +290,13 @@ Options (every command):
     </message>
 </context>
 <context>
+    <name>IdentityTexts</name>
+    <message>
+        <source>是否将身份地址强制修改为 %1？</source>
+        <translation>Force the identity address to %1?</translation>
+    </message>
+</context>
+<context>
     <name>JournalTexts</name>
     <message>
         <source>运行编号</source>

@@ -92,6 +92,8 @@ void IdentityDialogue::ForceChange() {
         services_.prompts.Message(Texts::AddressOutOfRange);
         return;
     }
+    if (!services_.prompts.Question(Texts::ForceQuestion.arg(tempAdd_)))
+        return;
     services_.link.SendFrame(MakeForcedIdentityChange(quint16(tempAdd_)));
 }
 
@@ -107,6 +109,15 @@ void IdentityDialogue::ShowIdStatus(quint8 status) {
         return;
     }
     Q_EMIT StatusLineChanged(*text);
+    // While the server has not decided, the change asks again by itself after the same wait; a
+    // final state ends the wait.
+    if (services_.session.Current() == this) {
+        const bool undecided = status == Status::Applying || status == Status::SentToServer;
+        if (undecided != timer5_->IsArmed()) {
+            undecided ? timer5_->Arm() : timer5_->Disarm();
+            Q_EMIT WaitingChanged(undecided);
+        }
+    }
     if (status == Status::Conflict)
         Q_EMIT ForceOffered();
     if (status == Status::Granted) {

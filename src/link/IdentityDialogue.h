@@ -16,7 +16,9 @@ struct LinkProbe;
 // The identity address change through the maker's server, without its widgets. The module
 // applies to the server for a change; ten seconds later the tool asks for the status; once the
 // server grants the application the user enters the new address, which is submitted and again
-// followed by a status query ten seconds later. On a conflict the user may force the address.
+// followed by a status query ten seconds later. While the server reports that it has not decided
+// yet ("还在申请中", "正在等待服务器响应"), the status is asked for again every ten seconds until it
+// reports a final state. On a conflict the user may force the address, after a question.
 //
 // The change is a job of the link (task 51): starting it stops any other job, and any other job
 // that starts stops its pending status query. It hears every identity status the parser decodes.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 // Captions and messages of the identity address change (Frame2 of the GPRS channel page).
@@ -35,5 +37,8 @@ inline const QString StatusGranted = QStringLiteral(u"申请成功，可以修�
 inline QString Countdown(int seconds) {
     return QStringLiteral(u"%1 秒后查询状态").arg(seconds);
 }
+
+// Asked before a forced change is sent; %1 the address.
+inline constexpr UiText ForceQuestion("IdentityTexts", "是否将身份地址强制修改为 %1？");
 
 } // namespace mv47::IdentityTexts

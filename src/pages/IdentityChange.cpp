@@ -31,6 +31,10 @@ IdentityChange::IdentityChange(const ToolServices& services, QGroupBox* frame2)
     command5_ = MakePushButton(QStringLiteral("Command5"), Texts::ForceButton, frame2_);
     command6_ = MakePushButton(QStringLiteral("Command6"), Texts::QueryStatusButton, frame2_);
     command5_->hide();
+    // "强制修改" has its place from the start, so no button moves when it appears.
+    QSizePolicy forcePolicy = command5_->sizePolicy();
+    forcePolicy.setRetainSizeWhenHidden(true);
+    command5_->setSizePolicy(forcePolicy);
 
     auto* layout = new QVBoxLayout(frame2_);
     layout->addWidget(label15_);
@@ -56,7 +60,9 @@ IdentityChange::IdentityChange(const ToolServices& services, QGroupBox* frame2)
 IdentityChange::~IdentityChange() = default;
 
 void IdentityChange::OnWaitingChanged(bool waiting) {
-    frame2_->setEnabled(!waiting);
+    // Only the buttons wait: the status line stays readable.
+    for (QPushButton* button : {command4_, command5_, command6_})
+        button->setEnabled(!waiting);
     countdown_->Disarm();
     secondsLeft_ = waiting ? int(IdentityDialogue::StatusWait / CountdownStep) : 0;
     countdownLabel_->setText(waiting ? Texts::Countdown(secondsLeft_) : QString());

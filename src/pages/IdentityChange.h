@@ -17,10 +17,11 @@ struct PageProbe;
 } // namespace test
 
 // The identity address change in Frame2 "岚蔚服务器信息" of the GPRS channel page: the status
-// line and the three buttons over the identity dialogue, which runs the change. Frame2 is
-// disabled while a command waits for the server, with the seconds left to the status query
-// counting down beside the buttons; "强制修改" shows from the first conflict on. The status line
-// keeps its height whatever it says, so the buttons never move.
+// line and the three buttons over the identity dialogue, which runs the change. The buttons are
+// disabled while a command waits for the server (the status line stays readable), with the
+// seconds left to the status query counting down beside them; "强制修改" shows from the first
+// conflict on, in a place kept for it. The status line keeps its height whatever it says, so the
+// buttons never move.
 class IdentityChange : public QObject {
     Q_OBJECT
 public:

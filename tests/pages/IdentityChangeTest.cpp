@@ -37,7 +37,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(rig.OpenPort()); }
 
     QString Status() const { return page.findChild<QLabel*>(QStringLiteral("Label15"))->text(); }
-    bool FrameEnabled() const { return page.IdentityFrame()->isEnabled(); }
+    // The buttons wait while a command waits for the server; the status line never does.
+    bool ButtonsEnabled() const {
+        EXPECT_TRUE(Control(page, "Label15")->isEnabled());
+        return Button(page, "Command4")->isEnabled() && Button(page, "Command6")->isEnabled();
+    }
     // Shown within Frame2, which the page shows only with public server 2.
     bool ShownInFrame(const char* name) const {
         return Control(page, name)->isVisibleTo(page.IdentityFrame());
@@ -68,9 +72,11 @@ protected:
     // "修改身份地址" and the automatic status query: the module reports "still applying".
     void ApplyAndWait() {
         Click("Command4");
-        Wait(IdentityDialogue::StatusWait.count() + 200);
+        NextStatus();
         ASSERT_EQ(Status(), Texts::StatusApplying);
     }
+    // The status query the change sends by itself ten seconds after it last heard, and its answer.
+    void NextStatus() { Wait(IdentityDialogue::StatusWait.count() + 200); }
 };
 
 TEST_F(IdentityChangeTest, Frame2HoldsTheWarningAndTheButtons) {
@@ -85,29 +91,33 @@ TEST_F(IdentityChangeTest, Frame2HoldsTheWarningAndTheButtons) {
     EXPECT_TRUE(ShownInFrame("Command6"));
     EXPECT_EQ(PageProbe::Timer5(identity).Interval(), 10000ms);
     EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_TRUE(ButtonsEnabled());
 }
 
-TEST_F(IdentityChangeTest, ApplicationWaitsTenSecondsWithTheFrameDisabledThenQueries) {
+TEST_F(IdentityChangeTest, ApplicationWaitsTenSecondsWithTheButtonsDisabledThenQueries) {
     Click("Command4");
     EXPECT_EQ(Sent(), QStringList{Request});
     EXPECT_EQ(rig.state.LinkTask, TaskCode::IdentityChange);
     EXPECT_EQ(Status(), Texts::Applying);
-    EXPECT_FALSE(FrameEnabled());
+    EXPECT_FALSE(ButtonsEnabled());
     EXPECT_FALSE(PageProbe::TempFlag(identity));
     EXPECT_TRUE(PageProbe::Flag(identity));
 
-    Click("Command6"); // the frame is disabled: nothing happens
+    Click("Command6"); // the buttons are disabled: nothing happens
     Wait(IdentityDialogue::StatusWait.count() - 1);
     EXPECT_TRUE(Sent().isEmpty());
     EXPECT_EQ(Status(), Texts::Applying); // the answer to the application shows nothing
 
     Wait(1);
     EXPECT_EQ(Sent(), QStringList{StatusQuery});
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_TRUE(ButtonsEnabled());
     EXPECT_EQ(Status(), QString());
     Wait(200);
     EXPECT_EQ(Status(), Texts::StatusApplying);
+    // The server has not decided: the change asks again by itself, until a final state.
+    EXPECT_FALSE(ButtonsEnabled());
+    Wait(IdentityDialogue::StatusWait.count());
+    EXPECT_EQ(Sent(), QStringList{StatusQuery});
 }
 
 TEST_F(IdentityChangeTest, WaitCountsDownAndTheButtonsStayWhereTheyAre) {
@@ -116,6 +126,7 @@ TEST_F(IdentityChangeTest, WaitCountsDownAndTheButtonsStayWhereTheyAre) {
     page.IdentityFrame()->show();
     QCoreApplication::processEvents();
     const QPoint applyAt = Control(page, "Command4")->mapTo(&page, QPoint());
+    const QPoint queryAt = Control(page, "Command6")->mapTo(&page, QPoint());
     const auto countdown = [this] {
         return page.findChild<QLabel*>(QStringLiteral("Countdown"))->text();
     };
@@ -129,10 +140,18 @@ TEST_F(IdentityChangeTest, WaitCountsDownAndTheButtonsStayWhereTheyAre) {
     EXPECT_EQ(Control(page, "Command4")->mapTo(&page, QPoint()), applyAt);
 
     Wait(IdentityDialogue::StatusWait.count() - 3000 + 200);
-    EXPECT_EQ(countdown(), QString());
     EXPECT_EQ(Status(), Texts::StatusApplying);
+    EXPECT_EQ(countdown(), QStringLiteral(u"10 秒后查询状态")) << "asks again by itself";
     QCoreApplication::processEvents();
     EXPECT_EQ(Control(page, "Command4")->mapTo(&page, QPoint()), applyAt);
+
+    // "强制修改" appears in the place kept for it; the conflict ends the wait.
+    Answer(3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ShownInFrame("Command5"));
+    EXPECT_EQ(countdown(), QString());
+    EXPECT_EQ(Control(page, "Command4")->mapTo(&page, QPoint()), applyAt);
+    EXPECT_EQ(Control(page, "Command6")->mapTo(&page, QPoint()), queryAt);
 }
 
 // A whole change against the module: the grant asks for the address, the submission waits ten
@@ -153,27 +172,24 @@ TEST_P(IdentityChangeFlowTest, GrantSubmissionAndVerdict) {
     Sent();
 
     rig.prompts.inputAnswers.push_back(QString::fromLatin1(change.entered));
-    Click("Command6");
-    Wait(150); // the grant arrives and the input box is answered
+    NextStatus(); // the grant arrives and the input box is answered
     ASSERT_EQ(InputBoxes(), 1);
     EXPECT_EQ(rig.prompts.shown.back().text, Texts::NewAddressPrompt);
     EXPECT_EQ(rig.prompts.shown.back().title, Texts::NewAddressTitle);
     EXPECT_TRUE(PageProbe::TempFlag(identity));
     EXPECT_FALSE(PageProbe::Flag(identity));
     EXPECT_EQ(Sent(), (QStringList{StatusQuery, Submission(change.addressBytes)}));
-    EXPECT_EQ(Status(), Texts::Submitting);
-    EXPECT_FALSE(FrameEnabled());
+    EXPECT_EQ(Status(), Texts::StatusSentToServer); // the answer to the submission carries one
+    EXPECT_FALSE(ButtonsEnabled());
 
-    Wait(150); // the answer to the submission carries a status too
-    EXPECT_EQ(Status(), Texts::StatusSentToServer);
-    Wait(IdentityDialogue::StatusWait.count());
+    NextStatus();
     EXPECT_EQ(Sent(), QStringList{StatusQuery});
     EXPECT_EQ(Status(), Texts::StatusSentToServer);
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_FALSE(ButtonsEnabled()) << "waiting for the verdict by itself";
 
-    Click("Command6");
-    Wait(200);
+    NextStatus();
     EXPECT_EQ(Status(), change.verdict);
+    EXPECT_TRUE(ButtonsEnabled());
     EXPECT_EQ(ShownInFrame("Command5"), change.forceShown);
     EXPECT_EQ(InputBoxes(), 1);
     EXPECT_TRUE(rig.prompts.Messages().isEmpty());
@@ -191,10 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Verdicts, IdentityChangeFlowTest,
 TEST_F(IdentityChangeTest, AcceptedAddressShowsAfterThePageQuery) {
     ApplyAndWait();
     rig.prompts.inputAnswers.push_back(QStringLiteral("258"));
-    Click("Command6");
-    Wait(IdentityDialogue::StatusWait.count() + 500);
-    Click("Command6");
-    Wait(200);
+    for (int query = 0; query < 3; ++query) // granted, sent to the server, changed
+        NextStatus();
     ASSERT_EQ(Status(), Texts::StatusChanged);
     EXPECT_TRUE(
         ParamText(rig.state.Params, 29).isEmpty()); // the change writes nothing to the store
@@ -207,26 +221,29 @@ TEST_F(IdentityChangeTest, AcceptedAddressShowsAfterThePageQuery) {
 TEST_F(IdentityChangeTest, ConflictIsForcedWithTheEnteredAddress) {
     ApplyAndWait();
     rig.prompts.inputAnswers.push_back(QStringLiteral("9999"));
-    Click("Command6");
-    Wait(IdentityDialogue::StatusWait.count() + 500);
-    Click("Command6");
-    Wait(200);
+    for (int query = 0; query < 3; ++query) // granted, sent to the server, conflict
+        NextStatus();
     ASSERT_EQ(Status(), Texts::StatusConflict);
     Sent();
 
+    // It asks first; Cancel sends nothing.
+    rig.prompts.questionAnswers = {false, true};
+    Click("Command5");
+    EXPECT_EQ(rig.prompts.Questions(),
+              QStringList{QStringLiteral(u"是否将身份地址强制修改为 9999？")});
+    EXPECT_TRUE(Sent().isEmpty());
     Click("Command5");
     EXPECT_EQ(Sent(), QStringList{ForcedChange("27 0F")});
     Wait(200);
     EXPECT_EQ(Status(), Texts::StatusConflict); // the answer carries nothing that is shown
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_TRUE(ButtonsEnabled());
     EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
     EXPECT_EQ(rig.module.Value(u"000D01"), QByteArray::fromHex("270F"));
 }
 
 TEST_F(IdentityChangeTest, SecondGrantOfOneApplicationAsksNoMore) {
     ApplyAndWait();
-    Click("Command6"); // granted; the input box is cancelled
-    Wait(200);
+    NextStatus(); // granted; the input box is cancelled
     ASSERT_EQ(Status(), Texts::StatusGranted);
     Click("Command6"); // granted again
     Wait(200);
@@ -328,11 +345,10 @@ TEST_F(IdentityChangeTest, ForcedChangeNeedsAGrantAndAnAddressInRange) {
     Click("Command5");
     EXPECT_EQ(rig.prompts.Messages(), QStringList{Texts::ApplyFirst});
 
-    // Granted, but the entered address was refused.
+    // Granted (which ends the wait), but the entered address was refused.
     Click("Command4");
     rig.prompts.inputAnswers.push_back(QStringLiteral("70000"));
     Answer(0xA1);
-    Wait(IdentityDialogue::StatusWait.count());
     Sent();
     rig.prompts.Clear();
     Click("Command5");
@@ -341,7 +357,8 @@ TEST_F(IdentityChangeTest, ForcedChangeNeedsAGrantAndAnAddressInRange) {
 
     // A new application withdraws the grant.
     Click("Command4");
-    Wait(IdentityDialogue::StatusWait.count() + 200);
+    NextStatus();
+    Answer(0); // a final state: the buttons are usable again
     rig.prompts.Clear();
     Click("Command5");
     EXPECT_EQ(rig.prompts.Messages(), QStringList{Texts::ApplyFirst});
@@ -370,7 +387,7 @@ TEST_F(IdentityChangeTest, ClosedPortSendsNothingAndTheQueryClearsTheLabel) {
     EXPECT_EQ(Status(), Texts::Applying);
     Wait(IdentityDialogue::StatusWait.count());
     EXPECT_EQ(Status(), QString());
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_TRUE(ButtonsEnabled());
     Wait(5000);
     EXPECT_TRUE(Sent().isEmpty());
     EXPECT_EQ(Status(), QString());
@@ -381,7 +398,7 @@ TEST_F(IdentityChangeTest, PageQueryTakesTheLinkOverFromTheWait) {
     Click("Command4");
     Click("Command2");
     EXPECT_FALSE(PageProbe::Timer5(identity).IsArmed());
-    EXPECT_TRUE(FrameEnabled());
+    EXPECT_TRUE(ButtonsEnabled());
     const auto log = rig.Run(IdentityDialogue::StatusWait.count() + 1000);
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.front().id, QStringLiteral("000D01"));
