@@ -39,6 +39,6 @@ inline QString Countdown(int seconds) {
 }
 
 // Asked before a forced change is sent; %1 the address.
-inline constexpr UiText ForceQuestion("IdentityTexts", "是否将身份地址强制修改为 %1？");
+inline constexpr UiText ForceQuestion = UiText("IdentityTexts", "是否将身份地址强制修改为 %1？");
 
 } // namespace mv47::IdentityTexts

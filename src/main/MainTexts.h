@@ -69,10 +69,10 @@ inline const QString WaitText = QStringLiteral(u"正在准备数据中！\n请�
 inline const QString StopQuestion = QStringLiteral(u"是否退出自动查询");
 inline const QString StopTitle = QStringLiteral(u"警告!");
 inline const QString WaitProgressName = QStringLiteral(u"进度");
-inline constexpr UiText StopButton("MainTexts", "停止");
+inline constexpr UiText StopButton = UiText("MainTexts", "停止");
 
 // Set all
-inline constexpr UiText SetAllWritten("MainTexts", "已写入 %1 个参数");
+inline constexpr UiText SetAllWritten = UiText("MainTexts", "已写入 %1 个参数");
 
 // Parameter overview (its parameters' captions are the pages', in PageTexts::Overview)
 inline const QString VersionFrame = QStringLiteral(u"版本信息");
