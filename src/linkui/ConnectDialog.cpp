@@ -33,6 +33,7 @@ ConnectDialog::ConnectDialog(ToolServices& services, StatusPanels& panels, QWidg
         policy.setHorizontalPolicy(QSizePolicy::Ignored);
         row->setSizePolicy(policy);
     }
+    searchStatus_->setMinimumHeight(searchStatus_->fontMetrics().height()); // a line, even empty
     AddBelowLists(searchStatus_);
     AddBelowLists(searchProgress_);
     connectButton_ = AddButton(QStringLiteral("Command1"), ConnectTexts::ConnectButton);
