@@ -529,6 +529,31 @@ TEST_F(CtlFlow, ReadsAModuleOnASerialServerAsOnTheLocalPort) {
     EXPECT_TRUE(listed.last().startsWith(server.Rfc2217().Name() + u"  "_s));
 }
 
+// A write through ser2net over RFC 2217 sends only the difference, and raw TCP reads it back.
+TEST_F(CtlFlow, WritesAModuleOnASerialServer) {
+    auto module = Module(25);
+    const QString device = QFileInfo(QDir(ports.Path()).filePath(u"COM25"_s)).canonicalFilePath();
+    SerialServerProcess server(device);
+    if (!server.Ready())
+        GTEST_SKIP() << server.Failure().toStdString();
+    const QString file = PathIn(u"site.MV47"_s);
+    const QStringList rfc2217{u"--port"_s, server.Rfc2217().Name()};
+    ASSERT_EQ(Run(QStringList{u"read"_s, u"-o"_s, file} + rfc2217 + line).exitCode, 0);
+    ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
+                    document.SetValue(u"MV47"_s, u"23"_s, u"45"_s); // heartbeat
+                }).isEmpty());
+    module->ReceivedFrames(); // what the read sent
+
+    const CtlResult write = Run(QStringList{u"write"_s, file} + rfc2217 + line);
+    EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+    EXPECT_EQ(WrittenIds(*module), QStringList{u"00080E"_s});
+
+    const CtlResult check =
+        Run(QStringList{u"read"_s, u"--port"_s, server.Tcp().Name(), u"--json"_s} + line);
+    ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
+    EXPECT_EQ(ReadValues(check).value(u"00080E"_s), u"45"_s);
+}
+
 TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
     const PortAddress nowhere = UnservedAddress(PortAddress::Kind::Rfc2217);
     const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, nowhere.Name()} + line);

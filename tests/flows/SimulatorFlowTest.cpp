@@ -9,6 +9,8 @@
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
 #include "linkui/ChangePortDialog.h"
+#include "linkui/NetworkPortDialog.h"
+#include "linkui/NetworkPortTexts.h"
 #include "main/AboutBox.h"
 #include "main/MainWindow.h"
 #include "main/ToolWiring.h"
@@ -17,9 +19,17 @@
 #include "protocol/ParamText.h"
 #include "protocol/ResponseParser.h"
 #include "support/ScriptedPrompts.h"
+#include "support/SerialServerProcess.h"
 
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +43,7 @@ constexpr int ReadFlowCom = 91;
 constexpr int ConsoleFlowCom = 92;
 constexpr int KnownLinkFlowCom = 93;
 constexpr int ParallelFlowComs[] = {94, 95, 96};
+constexpr int ServedFlowCom = 97;
 
 TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     PortFolder ports;
@@ -197,6 +208,69 @@ TEST(ToolOnSimulator, AutoDetectSearchesEveryPortAtOnceAndTakesUpTheOneThatAnswe
     EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM96 2400,N,8,1"_s);
     EXPECT_EQ(ParamText(tool.state.Params, Slot::ModuleVersion), u"MV4701"_s);
+}
+
+// The windows on a module behind ser2net: the address typed into "网络串口…", the baud rate
+// found over RFC 2217, the start-up read and a page write; then the server goes away in the
+// middle of a read, which ends with one message.
+TEST(ToolOnSimulator, ReadsAndWritesAModuleOnASerialServerAndSaysOnceWhenItGoes) {
+    PortFolder ports;
+    ASSERT_TRUE(ports.IsValid());
+    SimulatorProcess simulator(ports.Path(), ServedFlowCom,
+                               {u"--baud"_s, u"19200"_s, u"--format"_s, u"E,8,1"_s});
+    ASSERT_TRUE(simulator.WaitUntilReady()) << simulator.Failure().toStdString();
+    const QString device =
+        QFileInfo(QDir(ports.Path()).filePath(u"COM%1"_s.arg(ServedFlowCom))).canonicalFilePath();
+    SerialServerProcess server(device);
+    if (!server.Ready())
+        GTEST_SKIP() << server.Failure().toStdString();
+
+    RealTool tool;
+    ConnectDialog* dialog = tool.ConnectDialogShown();
+    ASSERT_NE(dialog, nullptr);
+    auto* portList = dialog->findChild<QComboBox*>(u"Combo1"_s);
+    const int entry = portList->findText(NetworkPortTexts::ListEntry);
+    portList->setCurrentIndex(entry);
+    Q_EMIT portList->activated(entry);
+    auto* asked = dialog->findChild<NetworkPortDialog*>();
+    ASSERT_NE(asked, nullptr);
+    asked->findChild<QLineEdit*>(u"HostEdit"_s)->setText(server.Rfc2217().Host());
+    asked->findChild<QSpinBox*>(u"PortSpin"_s)->setValue(server.Rfc2217().TcpPort());
+    asked->findChild<QComboBox*>(u"KindCombo"_s)->setCurrentText(NetworkPortTexts::KindRfc2217);
+    asked->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    Choose(*dialog, u"Combo2"_s, u"自动识别"_s); // 19200 is the sixth rate
+    Choose(*dialog, u"Combo3"_s, u"E,8,1"_s);
+    Click(*dialog, u"Command1"_s);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
+        },
+        PatienceMs))
+        << "the start-up read did not end";
+    EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
+    EXPECT_EQ(tool.window.PanelText(1), u"已连接 "_s + server.Rfc2217().Name() + u" 19200,E,8,1"_s);
+    EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
+
+    Trigger(tool.window, u"sSerial"_s);
+    QWidget* page = tool.window.Children().Get<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
+    Type(*page, u"Text4"_s, u"1234"_s);
+    Click(*page, u"Command3"_s);
+    ASSERT_TRUE(tool.WaitForBox());
+    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+
+    tool.prompts.Clear();
+    Trigger(tool.window, u"sReread"_s);
+    QTest::qWait(1500); // a dozen of the 37 items
+    server.Stop();
+    ASSERT_TRUE(tool.WaitForBox());
+    QTest::qWait(3000); // the read's watchdog would have given up by now
+    ASSERT_EQ(tool.prompts.Messages().size(), 1)
+        << tool.prompts.Messages().join(u'|').toStdString();
+    EXPECT_TRUE(tool.prompts.Messages().first().startsWith(u"串口 "_s + server.Rfc2217().Name()))
+        << tool.FirstBox().toStdString();
+    EXPECT_EQ(tool.window.PanelText(1), u"未连接"_s);
 }
 
 } // namespace

@@ -47,6 +47,9 @@ BenchTool::BenchTool() {
 }
 
 BenchTool::~BenchTool() {
+    // A job the window still holds leaves the link as the window goes, after the notes of job
+    // changes are gone.
+    QObject::disconnect(&session_, &LinkSession::CurrentChanged, nullptr, nullptr);
     link_.ClosePort();
 }
 
@@ -112,6 +115,10 @@ const BenchTool::JobChange* BenchTool::FirstChangeFrom(JobKind kind, qint64 from
         if (change.atNs >= to->atNs && change.now != kind)
             return &change;
     return nullptr;
+}
+
+QString BenchTool::LinkPanelText() const {
+    return window_.PanelText(StatusPanelLink);
 }
 
 bool BenchTool::ReadDone() const {

@@ -46,6 +46,8 @@ public:
     const JobChange* FirstChangeTo(JobKind kind, qint64 fromNs) const;
     const JobChange* FirstChangeFrom(JobKind kind, qint64 fromNs) const;
     bool ReadDone() const;
+    // The status bar's first panel: "已连接 COM3 9600,N,8,1".
+    QString LinkPanelText() const;
 
     TimedTimerFactory timers;
     TimedSerialPort& Port() { return timed_; }

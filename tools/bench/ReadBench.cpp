@@ -68,11 +68,11 @@ QString PortName(int com) {
     return PortAddress::Local(com).Name();
 }
 
-// Connects the tool to the module on COM<com> at `baud`, N,8,1, and waits for the start-up read
+// Connects the tool to the module on `port` at `baud`, N,8,1, and waits for the start-up read
 // to end. The read's start and end, or nullptr for each that did not come.
 std::pair<const BenchTool::JobChange*, const BenchTool::JobChange*>
-ConnectAndRead(BenchTool& tool, int com, const QString& baud) {
-    const qint64 clickNs = tool.Connect(PortName(com), baud, QStringLiteral("N,8,1"));
+ConnectAndRead(BenchTool& tool, const QString& port, const QString& baud) {
+    const qint64 clickNs = tool.Connect(port, baud, QStringLiteral("N,8,1"));
     if (clickNs < 0)
         return {};
     tool.RunUntil([&] { return tool.ReadDone() || !tool.Prompts().messages.isEmpty(); },
@@ -98,10 +98,10 @@ double MeasureWakeLatencyMs() {
     return Median(late);
 }
 
-ReadFigures MeasureStartupRead(int com, const QString& baud) {
+ReadFigures MeasureStartupRead(const QString& port, const QString& baud) {
     ReadFigures figures;
     BenchTool tool;
-    const auto [start, end] = ConnectAndRead(tool, com, baud);
+    const auto [start, end] = ConnectAndRead(tool, port, baud);
     if (start == nullptr || end == nullptr)
         return figures;
     figures.ok = tool.ReadDone() && tool.Prompts().messages.isEmpty();
@@ -172,10 +172,31 @@ DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst
     return figures;
 }
 
+SearchFigures MeasureSearch(const QString& port) {
+    SearchFigures figures;
+    SaveLastKnownLink(KnownLink{});
+    BenchTool tool;
+    const qint64 clickNs = tool.Connect(port, AutoDetect, AutoDetect);
+    if (clickNs < 0)
+        return figures;
+    const auto readBegan = [&] {
+        return tool.FirstChangeTo(BenchTool::JobKind::Other, clickNs) != nullptr ||
+               !tool.Prompts().messages.isEmpty();
+    };
+    tool.RunUntil(readBegan, ConnectTimeoutMs);
+    const BenchTool::JobChange* read = tool.FirstChangeTo(BenchTool::JobKind::Other, clickNs);
+    if (read == nullptr)
+        return figures;
+    figures.ok = tool.Prompts().messages.isEmpty();
+    figures.ms = (read->atNs - clickNs) / 1e6;
+    figures.connection = tool.LinkPanelText();
+    return figures;
+}
+
 IdleFigures MeasureIdle(int com, const QString& baud, int seconds) {
     IdleFigures figures;
     BenchTool tool;
-    ConnectAndRead(tool, com, baud);
+    ConnectAndRead(tool, PortName(com), baud);
     figures.connected = tool.ReadDone();
     const double before = CpuMs();
     QEventLoop loop;

@@ -33,6 +33,12 @@ struct DetectFigures {
     double medianOpenMs = 0; // what opening the port for one attempt took
 };
 
+struct SearchFigures {
+    bool ok = false;
+    double ms = 0;      // from the click to the start of the start-up read (Timer5 included)
+    QString connection; // the status bar's "已连接 ..." then
+};
+
 struct IdleFigures {
     bool connected = false; // the start-up read before the idle span ended well
     double cpuMs = 0;       // CPU time over the idle span
@@ -44,9 +50,14 @@ struct IdleFigures {
 // of a timer's lateness that no program can take away.
 double MeasureWakeLatencyMs();
 
-// The whole tool connecting to mv47-sim on COM<com> at `baud`, N,8,1: its start-up read of 37
-// parameters.
-ReadFigures MeasureStartupRead(int com, const QString& baud);
+// The whole tool connecting to mv47-sim on the port named `port` ("COM41" or a network address
+// it lists) at `baud`, N,8,1: its start-up read of 37 parameters.
+ReadFigures MeasureStartupRead(const QString& port, const QString& baud);
+
+// The connect dialog with the port `port` (a name or "自动识别") and every rate and format on
+// "自动识别", from the click until the module was found and its read begins. The last connection
+// is forgotten first, so every port walks its list in the usual order.
+SearchFigures MeasureSearch(const QString& port);
 
 // Auto-detection by the connect dialog over every rate and format of COM<com>, the module being
 // at `settings`; `knownFirst` keeps those settings as the last connection's, so they are tried

@@ -4,6 +4,7 @@
 #include "ConsoleBench.h"
 #include "CtlBench.h"
 #include "JournalBench.h"
+#include "NetworkBench.h"
 #include "QuietPlatformMessages.h"
 #include "ReadBench.h"
 
@@ -25,7 +26,7 @@ void StartupRead(const QString& portFolder, const QString& baud) {
     BenchSimulator module(portFolder, 41, {"--baud", baud});
     if (!module.Ready())
         return Line("start-up read " + baud + ": simulator did not start");
-    const ReadFigures f = MeasureStartupRead(41, baud);
+    const ReadFigures f = MeasureStartupRead(QStringLiteral("COM41"), baud);
     Line(QStringLiteral("start-up read %1 baud: %2 items, total %3 ms, pacing floor %4 ms, "
                         "ratio %5 (goal <= 1.02)%6")
              .arg(baud)
@@ -116,6 +117,10 @@ int main(int argc, char** argv) {
         Detection(ports.Path());
     if (wanted("idle"))
         Idle(ports.Path());
+    if (wanted("network"))
+        ServedRead(ports.Path(), [](const QString& line) { Line(line); });
+    if (wanted("search"))
+        EveryPortAtOnce(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("console"))
         ConsoleFigures(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("ctl"))
