@@ -466,6 +466,13 @@ The exchange with the module goes on; the journal is written again at the next c
     </message>
 </context>
 <context>
+    <name>MainTexts</name>
+    <message>
+        <source>连接模块：文件 → 连接模块…（Ctrl+L）</source>
+        <translation>To connect a module: File → Connect module… (Ctrl+L)</translation>
+    </message>
+</context>
+<context>
     <name>PromptTexts</name>
     <message>
         <source>不保存</source>

@@ -75,6 +75,8 @@ TestConsole::~TestConsole() = default;
 void TestConsole::Arrange() {
     const ModuleFraming framing = FramingOf(services_.state.Params);
     const ModeLayout layout = LayoutFor(framing.mode);
+    // Only a passive module waits to be asked for its data.
+    controls_.receive.command->setEnabled(framing.passive);
     for (const ConsoleSide* side : {&controls_.send, &controls_.receive}) {
         side->passiveRow.SetShown(framing.passive);
         if (!layout.arranged)

@@ -22,8 +22,8 @@ QIcon ApplicationIcon() {
     return QIcon(IconPath(QStringLiteral("app.svg")));
 }
 
-QIcon ToolIcon(const QString& themeName, const QString& fallbackFile) {
-    return QIcon::fromTheme(themeName, QIcon(IconPath(fallbackFile)));
+QIcon ToolIcon(const QString& file) {
+    return QIcon(IconPath(file));
 }
 
 } // namespace mv47

@@ -8,8 +8,8 @@ namespace mv47 {
 // The application icon (main window, about box, wait box).
 QIcon ApplicationIcon();
 
-// A toolbar picture: the desktop theme's icon of that freedesktop name when the theme has one,
-// otherwise the tool's own drawing (a file under icons/ in the resources).
-QIcon ToolIcon(const QString& themeName, const QString& fallbackFile);
+// A toolbar picture: the tool's own drawing (a file under icons/ in the resources), whatever the
+// desktop theme offers, so every button looks as the manual shows it.
+QIcon ToolIcon(const QString& file);
 
 } // namespace mv47

@@ -1,5 +1,8 @@
 #include "main/MainWindow.h"
 
+#include "core/UiText.h"
+#include "main/EmptyAreaHint.h"
+
 #include "main/AboutBox.h"
 #include "main/AppIcons.h"
 #include "main/MainTexts.h"
@@ -53,6 +56,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     setWindowTitle(MainTexts::WindowCaption);
     setWindowIcon(ApplicationIcon());
     setCentralWidget(mdiArea_);
+    new EmptyAreaHint(*mdiArea_, UiText("MainTexts", "连接模块：文件 → 连接模块…（Ctrl+L）"));
     quitCommand_ = [] { QCoreApplication::exit(0); };
 
     BuildMenus();

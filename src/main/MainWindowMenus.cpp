@@ -125,8 +125,7 @@ void MainWindow::BuildMenus() {
 void MainWindow::BuildToolbars() {
     struct Button {
         QString text;
-        QString themeIcon;
-        QString fallbackIcon;
+        QString icon;
         QString menuEntry; // the entry whose handler the button runs
     };
     const auto build = [this](const QString& name, std::initializer_list<Button> buttons) {
@@ -137,33 +136,29 @@ void MainWindow::BuildToolbars() {
         int index = 0;
         for (const Button& button : buttons) {
             QAction* entry = findChild<QAction*>(button.menuEntry);
-            QAction* action =
-                toolbar->addAction(ToolIcon(button.themeIcon, button.fallbackIcon), button.text);
+            QAction* action = toolbar->addAction(ToolIcon(button.icon), button.text);
             action->setObjectName(QStringLiteral("%1Button%2").arg(name).arg(++index));
             connect(action, &QAction::triggered, entry, &QAction::trigger);
         }
     };
-    build(QStringLiteral("Toolbar1"),
-          {{MainTexts::NewFile, QStringLiteral("document-new"), QStringLiteral("document-new.svg"),
-            QStringLiteral("sNewFile")},
-           {MainTexts::OpenFile, QStringLiteral("document-open"),
-            QStringLiteral("document-open.svg"), QStringLiteral("sOpenFile")},
-           {MainTexts::SaveFile, QStringLiteral("document-save"),
-            QStringLiteral("document-save.svg"), QStringLiteral("sSaveFile")}});
+    build(
+        QStringLiteral("Toolbar1"),
+        {{MainTexts::NewFile, QStringLiteral("document-new.svg"), QStringLiteral("sNewFile")},
+         {MainTexts::OpenFile, QStringLiteral("document-open.svg"), QStringLiteral("sOpenFile")},
+         {MainTexts::SaveFile, QStringLiteral("document-save.svg"), QStringLiteral("sSaveFile")}});
     addToolBarBreak();
     build(QStringLiteral("Toolbar2"),
-          {{MainTexts::Overview, QStringLiteral("document-properties"),
-            QStringLiteral("overview.svg"), QStringLiteral("sParSur")},
-           {MainTexts::AddressModeButton, QStringLiteral("preferences-system"),
-            QStringLiteral("address-mode.svg"), QStringLiteral("sSerial")},
-           {MainTexts::BasicApplication, QStringLiteral("applications-system"),
-            QStringLiteral("basic-application.svg"), QStringLiteral("sBasic")},
-           {MainTexts::SerialChannel, QStringLiteral("network-wired"),
-            QStringLiteral("serial-channel.svg"), QStringLiteral("sSerialChannel")},
-           {MainTexts::GprsChannel, QStringLiteral("network-wireless"),
-            QStringLiteral("gprs-channel.svg"), QStringLiteral("sGPRSChannel")},
-           {MainTexts::SmsChannel, QStringLiteral("mail-message-new"),
-            QStringLiteral("sms-channel.svg"), QStringLiteral("sSMSChannel")}});
+          {{MainTexts::Overview, QStringLiteral("overview.svg"), QStringLiteral("sParSur")},
+           {MainTexts::AddressModeButton, QStringLiteral("address-mode.svg"),
+            QStringLiteral("sSerial")},
+           {MainTexts::BasicApplication, QStringLiteral("basic-application.svg"),
+            QStringLiteral("sBasic")},
+           {MainTexts::SerialChannel, QStringLiteral("serial-channel.svg"),
+            QStringLiteral("sSerialChannel")},
+           {MainTexts::GprsChannel, QStringLiteral("gprs-channel.svg"),
+            QStringLiteral("sGPRSChannel")},
+           {MainTexts::SmsChannel, QStringLiteral("sms-channel.svg"),
+            QStringLiteral("sSMSChannel")}});
 }
 
 void MainWindow::RebuildWindowMenu() {

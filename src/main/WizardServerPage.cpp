@@ -72,7 +72,7 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     QLabel* label4 = MakeCaption(QStringLiteral("Label4"), Captions::MainServerIp, text2_, frame);
     QLabel* label5 = MakeCaption(QStringLiteral("Label5"), Captions::MainServerPort, text3_, frame);
     QLabel* label6 = MakeCaption(QStringLiteral("Label6"), Captions::MainDomain, text4_, frame);
-    addressRows_ = {label4, text2_, label5, text3_, label6, text4_};
+    addressRows_ = {networkLine, label4, text2_, label5, text3_, label6, text4_};
 
     auto* optionRow = new QHBoxLayout;
     optionRow->addWidget(option1_);

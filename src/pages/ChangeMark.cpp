@@ -1,5 +1,6 @@
 #include "pages/ChangeMark.h"
 
+#include <QFont>
 #include <QPalette>
 #include <QWidget>
 
@@ -17,11 +18,15 @@ void MarkChanged(QWidget* control) {
     for (QPalette::ColorRole role : TextRoles)
         palette.setColor(role, ChangedTextColor);
     control->setPalette(palette);
+    QFont font = control->font();
+    font.setUnderline(true);
+    control->setFont(font);
 }
 
 void ClearMark(QWidget* control) {
-    // An empty palette resolves nothing, so the control takes its parent's colours again.
+    // An empty palette or font resolves nothing, so the control takes its parent's again.
     control->setPalette(QPalette());
+    control->setFont(QFont());
 }
 
 bool IsMarked(const QWidget* control) {

@@ -140,13 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
             "NoModeName", u"未知"_s, {GprsFormatKind, Sms7BitKind, Sms8BitKind}, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The passive rows and 接收数据, which asks a passive module for its data, follow the flag.
 TEST(PassiveRows, FollowThePassiveFlag) {
     ConsoleRig active(GprsFormatMode, false);
     EXPECT_FALSE(active.Shown("Text8"));
     EXPECT_FALSE(active.Shown("Text9"));
+    EXPECT_FALSE(active.Button("Command3")->isEnabled());
     ConsoleRig passive(GprsFormatMode, true);
     EXPECT_TRUE(passive.Shown("Text8"));
     EXPECT_TRUE(passive.Shown("Text9"));
+    EXPECT_TRUE(passive.Button("Command3")->isEnabled());
     ConsoleRig otherMode(QString(), true);
     EXPECT_TRUE(otherMode.Shown("Text8"));
 }

@@ -7,6 +7,11 @@
 #include "main/PageScroller.h"
 #include "protocol/ParamText.h"
 
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -14,6 +19,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -61,13 +67,80 @@ QStringList Texts(const QToolBar* toolbar) {
 
 } // namespace
 
+// A desktop theme that has an icon of every name a toolbar could ask for, all alike.
+class EveryIconTheme {
+public:
+    EveryIconTheme() : searchPaths_(QIcon::themeSearchPaths()), name_(QIcon::themeName()) {
+        const QString folder = dir_.filePath(u"every/24x24/actions"_s);
+        QDir().mkpath(folder);
+        QFile index(dir_.filePath(u"every/index.theme"_s));
+        index.open(QIODevice::WriteOnly);
+        index.write("[Icon Theme]\nName=every\nDirectories=24x24/actions\n\n"
+                    "[24x24/actions]\nSize=24\nType=Fixed\n");
+        index.close();
+        QImage square(24, 24, QImage::Format_ARGB32);
+        square.fill(Qt::green);
+        for (const char* name : {"document-new", "document-open", "document-save",
+                                 "document-properties", "preferences-system", "applications-system",
+                                 "network-wired", "network-wireless", "mail-message-new"})
+            square.save(folder + u'/' + QLatin1String(name) + u".png"_s);
+        QIcon::setThemeSearchPaths({dir_.path()});
+        QIcon::setThemeName(u"every"_s);
+        image = square;
+    }
+    ~EveryIconTheme() {
+        QIcon::setThemeName(name_);
+        QIcon::setThemeSearchPaths(searchPaths_);
+    }
+    QImage image;
+
+private:
+    QTemporaryDir dir_;
+    QStringList searchPaths_;
+    QString name_;
+};
+
+TEST(MainWindow, ToolbarPicturesAreTheToolsOwnWhateverTheTheme) {
+    EveryIconTheme theme;
+    ASSERT_TRUE(QIcon::hasThemeIcon(u"preferences-system"_s));
+    MainRig rig;
+    int buttons = 0;
+    for (const QToolBar* toolbar : rig.window.findChildren<QToolBar*>()) {
+        for (const QAction* action : toolbar->actions()) {
+            const QImage shown = action->icon().pixmap(24, 24).toImage();
+            EXPECT_FALSE(shown.isNull()) << action->text().toStdString();
+            EXPECT_NE(shown.convertToFormat(QImage::Format_ARGB32), theme.image)
+                << action->text().toStdString();
+            ++buttons;
+        }
+    }
+    EXPECT_EQ(buttons, 9);
+}
+
+// The empty main window says how to connect, and only while no window is on screen.
+TEST(MainWindow, AnEmptyAreaSaysHowToConnect) {
+    MainRig rig;
+    rig.window.show();
+    QCoreApplication::processEvents();
+    const auto* hint = rig.window.findChild<QLabel*>(u"EmptyAreaHint"_s);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(hint->text().contains(u"文件 → 连接模块…（Ctrl+L）"_s))
+        << hint->text().toStdString();
+
+    rig.window.ShowOverview();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(hint->isVisible());
+    rig.window.findChild<QMdiArea*>()->closeAllSubWindows();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(hint->isVisible());
+}
+
 TEST(MainWindow, LoadsWithCaptionIconAndStatusPanels) {
     MainRig rig;
     EXPECT_EQ(rig.window.objectName(), QStringLiteral("MDIForm1"));
     EXPECT_EQ(rig.window.windowTitle(), QStringLiteral(u"QM52T0200 MV47设置及测试软件"));
     EXPECT_FALSE(rig.window.windowIcon().pixmap(32, 32).isNull());
-    // without a desktop theme the toolbar pictures are the tool's own
-    EXPECT_FALSE(ToolIcon(u"no-such-theme-icon"_s, u"overview.svg"_s).pixmap(24, 24).isNull());
     EXPECT_EQ(rig.window.PanelText(1), QStringLiteral(u"未连接"));
     EXPECT_EQ(rig.window.PanelText(2), QStringLiteral(u"参数来源："));
     EXPECT_EQ(rig.window.PanelText(3), MakerInfo::CompanyName + QStringLiteral("  ( ") +

@@ -136,7 +136,8 @@ TEST_F(WizardWindowsTest, EachModeShowsOnlyItsGroup) {
 }
 
 TEST_F(WizardWindowsTest, ServerChoiceFollowsTheStoreAndShowsTheAddressRowsOnlyForTheOwnServer) {
-    const char* rows[] = {"Text2", "Text3", "Text4", "Label4", "Label5", "Label6"};
+    // The prompt above the address rows goes with them.
+    const char* rows[] = {"Label3", "Text2", "Text3", "Text4", "Label4", "Label5", "Label6"};
     Put(Slot::ServerType, QStringLiteral(u"MV47服务器")); // public server 1: no own choice
     Put(Slot::MainServerIp, QStringLiteral("0.0.0.0"));
     Put(Slot::MainServerPort, QStringLiteral("10000"));
@@ -154,7 +155,6 @@ TEST_F(WizardWindowsTest, ServerChoiceFollowsTheStoreAndShowsTheAddressRowsOnlyF
     EXPECT_EQ(Edit(form7, "Text2")->text(), QStringLiteral("0.0.0.0")) << "rows keep their text";
     for (const char* row : rows)
         EXPECT_FALSE(Shown(form7, row)) << row;
-    EXPECT_TRUE(Shown(form7, "Label3")) << "the line above the rows stays";
 
     Click(form7, "Option1");
     for (const char* row : rows)
