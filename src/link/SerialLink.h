@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/SharedState.h"
+#include "link/LinkPace.h"
 #include "platform/SerialPort.h"
 #include "platform/Timer.h"
 #include "platform/UserPrompts.h"
+#include "protocol/AnswerLength.h"
 #include "protocol/CommandFrame.h"
 
 #include <QObject>
@@ -15,6 +17,10 @@ class ResponseParser;
 
 // Everything between frames and the port: opening it, sending frames, and gathering received
 // bytes into one frame that is handed to the parser when the line has gone quiet.
+//
+// At the fast pace an answer to a command is handed on as soon as the bytes its parameter needs
+// are in and the line has then stayed quiet for the guard; a byte within the guard, or an answer
+// whose length cannot be told, is framed by silence as at the specified pace.
 class SerialLink : public QObject {
     Q_OBJECT
 public:
@@ -40,21 +46,32 @@ public:
     void SendBytes(const QByteArray& bytes);
 
     Timer& QuietTimer() { return *quietTimer_; }
+    Timer& GuardTimer() { return *guardTimer_; }
+
+    void SetPace(LinkPace pace) { pace_ = pace; }
+    LinkPace Pace() const { return pace_; }
 
     // Quiet time after the last byte before a frame is parsed: 300 ms at 1200 baud, 200 ms at
     // 2400, 100 ms otherwise.
     static std::chrono::milliseconds QuietIntervalFor(const QString& settings);
 
 private:
+    void Send(const QByteArray& bytes);
     void OnBytesArrived();
-    void ComTR();
+    bool ComTR(); // true when bytes were gathered
     void OnQuiet();
+    void FrameByLength();
+    void OnGuard();
 
     SharedState& state_;
     SerialPort& port_;
     UserPrompts& prompts_;
     ResponseParser& parser_;
     std::unique_ptr<Timer> quietTimer_;
+    std::unique_ptr<Timer> guardTimer_;
+    LinkPace pace_ = LinkPace::Specified;
+    AnswerTo answerTo_ = AnswerTo::Nothing; // what the last thing sent was
+    bool framingByLength_ = false;          // the frame being gathered ends by its length
     PortAddress address_;
     QString settings_;
 };

@@ -1,4 +1,5 @@
 #include "core/StoreSlots.h"
+#include "protocol/AnswerLength.h"
 #include "protocol/NumberText.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ServerType.h"
@@ -10,41 +11,10 @@ namespace mv47 {
 
 namespace {
 
-constexpr int AnswerGroupByte = 9;
-constexpr int AnswerItemByte = 10;
-constexpr int DottedAddressBytes = 4;
-constexpr int HexAnswerBytes = 4;
-constexpr int PhoneBytes = 6;
-constexpr int VersionBytes = 6;
-
-// How many value bytes an answer of this kind must carry (a text: its length byte and as many
-// characters as that byte says).
-qsizetype NeededBytes(ValueKind kind, QByteArrayView value) {
-    switch (kind) {
-    case ValueKind::Word:
-    case ValueKind::SerialSetting:
-        return 2;
-    case ValueKind::DottedAddress:
-        return DottedAddressBytes;
-    case ValueKind::HexBytes:
-        return HexAnswerBytes;
-    case ValueKind::Phone:
-        return PhoneBytes;
-    case ValueKind::Version:
-        return VersionBytes;
-    case ValueKind::Text:
-        return value.isEmpty() ? 1 : 1 + quint8(value[0]);
-    case ValueKind::Code:
-    case ValueKind::Byte:
-    case ValueKind::Tenths:
-        break;
-    }
-    return 1;
-}
-
 // The raw value of an answer's value bytes; nullopt when the answer is too short for its kind.
 std::optional<ParamValue> ValueOf(const ParamSpec& param, QByteArrayView value) {
-    if (value.size() < NeededBytes(param.kind, value))
+    const qsizetype size = AnswerValueSize(param.kind, value);
+    if (value.size() < size)
         return std::nullopt;
     const auto byteAt = [value](qsizetype i) { return quint32(quint8(value[i])); };
     switch (param.kind) {
@@ -55,17 +25,14 @@ std::optional<ParamValue> ValueOf(const ParamSpec& param, QByteArrayView value) 
     case ValueKind::Word:
         return byteAt(0) * 256 + byteAt(1);
     case ValueKind::DottedAddress:
-        return value.first(DottedAddressBytes).toByteArray();
+    case ValueKind::HexBytes:
+    case ValueKind::Phone:
+    case ValueKind::SerialSetting:
+        return value.first(size).toByteArray();
     case ValueKind::Text:
         return QString::fromLatin1(value.sliced(1, byteAt(0)));
-    case ValueKind::HexBytes:
-        return value.first(HexAnswerBytes).toByteArray();
-    case ValueKind::Phone:
-        return value.first(PhoneBytes).toByteArray();
     case ValueKind::Version:
-        return QString::fromLatin1(value.first(VersionBytes));
-    case ValueKind::SerialSetting:
-        return value.first(2).toByteArray();
+        return QString::fromLatin1(value.first(size));
     }
     return std::nullopt;
 }

@@ -162,6 +162,102 @@ TEST_F(SerialLinkTest, AnAnswerLongerThanTheBufferKeepsItsFirstBytesUnchanged) {
     EXPECT_EQ(state.RxCount, 0);
 }
 
+// --- Framing by length (fast pace) ----------------------------------------------------------
+
+// The module's answer to a read of the main domain: a text of `length` characters.
+QByteArray DomainAnswer(int length) {
+    const char header[] = {0x4F, 0x3F, 0x2F, 0x1F, 0x5F, 0x6F, 0x00, 0x04, 0x00, 0x08, 0x04, 0x03};
+    return QByteArray(header, sizeof header) + char(length) + QByteArray(length, 'a');
+}
+
+class SerialLinkFastTest : public SerialLinkTest {
+protected:
+    void SetUp() override {
+        SerialLinkTest::SetUp();
+        link.SetPace(LinkPace::Fast);
+        Open("9600,N,8,1");
+    }
+    void SendRead(const char* id) { link.SendFrame(MakeReadCommand(QString::fromLatin1(id))); }
+};
+
+TEST_F(SerialLinkFastTest, AnAnswerOfKnownLengthIsHandedOnAfterTheGuardNotTheQuietInterval) {
+    struct Case {
+        const char* label;
+        const char* command; // "" for console data
+        QByteArray answer;
+        int handedOnAtMs;
+    };
+    const QByteArray writeAnswer = Answer().left(12);
+    const Case cases[] = {
+        {"read of a word", "000E00", Answer(), 10 + 4},
+        {"read of a text, by its length byte", "000804", DomainAnswer(30), 10 + 4},
+        {"write", "w", writeAnswer, 10 + 4},
+        {"console data", "", Answer(), 10 + 100},
+        {"read of a parameter without a decoder", "000E00", Answer(0x77), 10 + 100},
+    };
+    for (const Case& c : cases) {
+        answers.clear();
+        const qint64 start = clock.Now();
+        if (QByteArrayView(c.command) == "w")
+            link.SendFrame(MakeWriteCommand(QStringLiteral("000F02"), QStringLiteral("0")));
+        else if (*c.command)
+            SendRead(c.command);
+        else
+            link.SendBytes("data");
+        port.ArriveAfter(10, c.answer);
+        clock.Advance(c.handedOnAtMs - 1);
+        EXPECT_TRUE(answers.isEmpty()) << c.label;
+        clock.Advance(1);
+        EXPECT_EQ(answers, QList<QByteArray>{c.answer}) << c.label;
+        clock.Advance(1000 - (clock.Now() - start));
+    }
+}
+
+TEST_F(SerialLinkFastTest, AByteWithinTheGuardFallsBackToSilenceAndNothingIsLost) {
+    SendRead("000E00");
+    port.ArriveAfter(10, Answer());
+    port.ArriveAfter(13, "\x55");
+
+    clock.Advance(112);
+    EXPECT_TRUE(answers.isEmpty());
+    clock.Advance(1);
+    EXPECT_EQ(answers, QList<QByteArray>{Answer() + "\x55"});
+}
+
+TEST_F(SerialLinkFastTest, AnAnswerSplitInTwoHalvesIsParsedWhole) {
+    SendRead("000804");
+    const QByteArray answer = DomainAnswer(20);
+    port.ArriveAfter(10, answer.left(16));
+    port.ArriveAfter(50, answer.mid(16));
+
+    clock.Advance(53);
+    EXPECT_TRUE(answers.isEmpty());
+    clock.Advance(1);
+    EXPECT_EQ(answers, QList<QByteArray>{answer});
+}
+
+TEST_F(SerialLinkFastTest, AnEchoOfTheCommandIsFramedBySilenceWithTheAnswerBehindIt) {
+    SendRead("000E00");
+    const QByteArray echo = MakeReadCommand(QStringLiteral("000E00")).Bytes();
+    port.ArriveAfter(10, echo);
+    port.ArriveAfter(11, Answer());
+
+    clock.Advance(200);
+
+    // As at the specified pace: one frame, which the parser drops as an echo.
+    EXPECT_TRUE(answers.isEmpty());
+    EXPECT_EQ(state.RxCount, 0);
+}
+
+TEST_F(SerialLinkFastTest, TheGuardIsThreeAndAHalfCharacterTimesAtTheLinesRate) {
+    const std::pair<const char*, int> cases[] = {
+        {"9600,N,8,1", 4}, {"9600,E,8,1", 5}, {"1200,N,8,1", 30}, {"115200,N,8,1", 1}};
+    for (const auto& [settings, guard] : cases) {
+        Open(settings);
+        EXPECT_EQ(link.GuardTimer().Interval().count(), guard) << settings;
+    }
+}
+
 // --- Sending ---------------------------------------------------------------------------------
 
 TEST_F(SerialLinkTest, SendingOnAClosedPortSendsNothingAndSaysNothing) {
