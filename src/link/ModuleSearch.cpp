@@ -32,6 +32,15 @@ void ModuleSearch::Stop() {
 void ModuleSearch::OnStarted() {
     nextIndex_ = 0;
     openFailures_.Clear();
+    ArmAttemptTimerFor(0);
+}
+
+void ModuleSearch::ArmAttemptTimerFor(int index) {
+    // The wait before the first attempt is the first candidate's window, as each later one is.
+    attemptTimer_->SetInterval(
+        index < candidates_.size()
+            ? CandidateWindow::For(candidates_.at(index).settings, services_.link.Pace())
+            : CandidateWindow::Specified);
     attemptTimer_->Arm();
 }
 
@@ -49,7 +58,7 @@ void ModuleSearch::OnAttempt() {
     const LinkCandidate candidate = candidates_.at(index);
     // Armed before the port is opened: opening takes tens of milliseconds (the machine's ports
     // are listed to find the device), which would otherwise add to every second of the search.
-    attemptTimer_->Arm();
+    ArmAttemptTimerFor(index);
     Q_EMIT Attempting(index, int(candidates_.size()), candidate);
     // A port that is missing, busy or refuses the settings is skipped, its reason kept for the
     // failure message; the next candidate follows a second later all the same.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "link/CandidateWindow.h"
 #include "link/LinkCandidates.h"
 #include "link/LinkJob.h"
 #include "link/PortDiagnosis.h"
@@ -18,19 +19,20 @@ struct LinkProbe;
 } // namespace test
 
 // Auto-detection: tries one candidate (port and line settings) per second with the probe, a read
-// of ParamIdList(1), until the module answers. It is the link's job under the auto-detect task;
-// once the last candidate has had its second, the search is over and a late answer to a probe
-// connects nothing. It reports Found and Done when the module answered, Failed(why ports could
+// of ParamIdList(1), until the module answers; at the link's fast pace each candidate has its
+// quick window instead (CandidateWindow). It is the link's job under the auto-detect task; once
+// the last candidate has had its time, the search is over and a late answer to a probe connects
+// nothing. It reports Found and Done when the module answered, Failed(why ports could
 // not be opened) when every candidate was tried.
 class ModuleSearch : public LinkJob {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds AttemptInterval = 1000ms; // Timer1
+    static constexpr std::chrono::milliseconds AttemptInterval = CandidateWindow::Specified;
 
     explicit ModuleSearch(const ToolServices& services, QObject* parent = nullptr);
     ~ModuleSearch() override;
 
-    // Stops any other job and tries the candidates in order, the first one second from now.
+    // Stops any other job and tries the candidates in order, the first one window from now.
     // ParamIdList must be filled.
     void Start(const QList<LinkCandidate>& candidates);
     // Ends the search at once, if it runs, and closes the port; nothing is reported.
@@ -54,6 +56,8 @@ private:
     void OnHalted() override;
     void OnProbeAnswered() override;
     void OnAttempt();
+    // Arms Timer1 for the window of candidate `index`.
+    void ArmAttemptTimerFor(int index);
 
     ToolServices services_;
     std::unique_ptr<Timer> attemptTimer_; // Timer1
