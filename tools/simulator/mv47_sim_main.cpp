@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
     printf("COM%d %s\n", options.com, qPrintable(terminal->SlavePath()));
     fflush(stdout);
 
-    SimServer server(model, *terminal, options.trace);
+    SimServer server(model, *terminal, options.trace, options.wire);
     const bool clean = server.Run(stopFd);
     close(stopFd);
     return clean ? 0 : SetupFailure;

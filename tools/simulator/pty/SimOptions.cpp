@@ -67,8 +67,12 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const QString& envPo
         QStringLiteral("silent-after"),
         QStringLiteral("Answer this many commands, then none (as a module without power)."),
         QStringLiteral("N"));
+    const QCommandLineOption wire(
+        QStringLiteral("wire"),
+        QStringLiteral("Keep a serial line's time: commands arrive and answers leave at the byte "
+                       "rate of the module's setting."));
     parser.addOptions({help, com, baud, format, portDir, trace, dataMode, silent, delay, garbage,
-                       split, echo, conflict, silentAfter});
+                       split, echo, conflict, silentAfter, wire});
 
     if (!parser.parse(arguments))
         return Fail(parser.errorText());
@@ -133,6 +137,7 @@ ParsedOptions ParseSimOptions(const QStringList& arguments, const QString& envPo
     options.dataMode = parser.isSet(dataMode);
     options.garbage = parser.isSet(garbage);
     options.echo = parser.isSet(echo);
+    options.wire = parser.isSet(wire);
     return {options, {}, 0};
 }
 

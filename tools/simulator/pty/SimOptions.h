@@ -22,6 +22,7 @@ struct SimOptions {
     bool echo = false;
     std::optional<int> silentAfter;
     std::optional<quint16> conflictAddress;
+    bool wire = false; // keep a serial line's time: bytes at the line's pace
 };
 
 struct ParsedOptions {

@@ -29,9 +29,16 @@ bool SimServer::Run(int stopFd) {
         pollfd fds[2] = {{stopFd, POLLIN, 0}, {terminal_.MasterFd(), lineEvents, 0}};
         // After a hang-up the master stays readable-with-error; look at it again a little later.
         const nfds_t count = lineDown_ ? 1 : 2;
-        const int timeout = lineDown_ ? HangUpRetryMs : PollTimeoutMs(now);
+        const std::optional<Clock::duration> timeout =
+            lineDown_ ? std::chrono::milliseconds(HangUpRetryMs) : PollTimeout(now);
         lineDown_ = false;
-        if (poll(fds, count, timeout) < 0) {
+        timespec wait{};
+        if (timeout) {
+            const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(*timeout).count();
+            wait.tv_sec = time_t(ns / 1'000'000'000);
+            wait.tv_nsec = long(ns % 1'000'000'000);
+        }
+        if (ppoll(fds, count, timeout ? &wait : nullptr, nullptr) < 0) {
             if (errno == EINTR)
                 continue;
             perror("mv47-sim: poll");
@@ -56,10 +63,12 @@ void SimServer::ReadFromLine(Clock::time_point now) {
     const ssize_t got = read(terminal_.MasterFd(), buffer, sizeof buffer);
     if (got > 0) {
         gathered_.append(buffer, got);
-        lastByte_ = now;
+        // On a wire the bytes arrive one character time after another, after those before them.
+        lastByte_ = wire_ ? std::max(now, lastByte_) + got * CharacterTime(model_.Line()) : now;
     } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
         lineDown_ = true; // EIO while no program holds the slave
         unsent_.clear();  // what the closed port did not take is lost, as on a wire
+        pacer_.Clear();
     }
 }
 
@@ -83,11 +92,16 @@ void SimServer::HandleFrame(const QByteArray& frame, Clock::time_point now) {
 
 void SimServer::WriteDue(Clock::time_point now) {
     while (!outgoing_.empty() && outgoing_.begin()->first <= now) {
-        const QByteArray bytes = outgoing_.begin()->second;
+        const auto [due, bytes] = *outgoing_.begin();
         outgoing_.erase(outgoing_.begin());
         Trace("TX", bytes);
-        unsent_.append(bytes);
+        if (wire_)
+            pacer_.Queue(due, bytes, CharacterTime(model_.Line()));
+        else
+            unsent_.append(bytes);
     }
+    if (wire_)
+        unsent_.append(pacer_.TakeSent(now));
     WriteUnsent();
 }
 
@@ -109,16 +123,21 @@ void SimServer::WriteUnsent() {
     unsent_.remove(0, written);
 }
 
-int SimServer::PollTimeoutMs(Clock::time_point now) const {
+std::optional<SimServer::Clock::duration> SimServer::PollTimeout(Clock::time_point now) const {
     std::optional<Clock::time_point> next;
+    const auto consider = [&next](std::optional<Clock::time_point> at) {
+        if (at && (!next || *at < *next))
+            next = at;
+    };
     if (!gathered_.isEmpty())
-        next = lastByte_ + QuietGap;
-    if (!outgoing_.empty() && (!next || outgoing_.begin()->first < *next))
-        next = outgoing_.begin()->first;
+        consider(lastByte_ + QuietGap);
+    if (!outgoing_.empty())
+        consider(outgoing_.begin()->first);
+    consider(pacer_.NextDue());
     if (!next)
-        return -1;
-    const qint64 wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
-    return int(std::clamp<qint64>(wait, 0, 60'000));
+        return std::nullopt;
+    return std::clamp<Clock::duration>(*next - now, Clock::duration::zero(),
+                                       std::chrono::seconds(60));
 }
 
 void SimServer::Trace(const char* direction, const QByteArray& bytes) const {
