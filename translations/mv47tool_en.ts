@@ -247,6 +247,7 @@
                                 默认：上次连接成功的设置，否则自动识别
   --lang zh|en                  输出语言
   --no-journal                  本次不写操作记录
+  --fast                        快速通信：应答收齐即处理，自动识别每个设置只等 250 毫秒
   -h, --help                    显示本帮助
   --version                     显示版本号
 
@@ -275,6 +276,23 @@ Commands:
                                 --port one port only
 
 Options (every command):
+  --port COMn[,COMm...]|all     port(s); several ports run in parallel, one job each
+                                a port may be a serial server&apos;s rfc2217://HOST:PORT or
+                                tcp://HOST:PORT
+  --baud B|auto                 baud rate (1200..115200)
+  --format F|auto               frame format (N,8,1 N,8,2 O,8,1 O,8,2 E,8,1 E,8,2)
+                                default: the last settings that connected, else auto
+  --lang zh|en                  language of the output
+  --no-journal                  record nothing in the journal for this run
+  --fast                        fast exchange: an answer is taken as soon as it is
+                                complete, detection gives each setting 250 ms
+  -h, --help                    show this help
+  --version                     print the version number
+
+Progress goes to standard error, results to standard output.
+Writes and resets are recorded in ~/.local/share/mv47tool/journal.sqlite
+(MV47_JOURNAL names another file).
+Exit status: 0 every port succeeded, 1 a port failed, 2 usage error.
 </translation>
     </message>
 </context>

@@ -22,6 +22,7 @@ inline constexpr qint16 GprsChannelWrite = 10;
 inline constexpr qint16 SmsChannelQuery = 11; // Form12
 inline constexpr qint16 SmsChannelWrite = 12;
 inline constexpr qint16 SetAllWrite = 20;
+inline constexpr qint16 WriteReadBack = 21; // a fast write's values read back to be checked
 inline constexpr qint16 IdentityChange = 51;
 inline constexpr qint16 ConsoleReceive = 100;
 

@@ -150,6 +150,8 @@ private:
             return Flag(options_.csv);
         if (option == QLatin1String("--no-journal"))
             return Flag(options_.noJournal);
+        if (option == QLatin1String("--fast"))
+            return Flag(options_.fast);
         if (option == QLatin1String("--dry-run"))
             return Flag(options_.dryRun);
         if (option == QLatin1String("--yes") || option == QLatin1String("-y"))

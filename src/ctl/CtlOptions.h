@@ -38,6 +38,7 @@ struct CtlOptions {
     QString data; // send DATA
 
     bool noJournal = false; // record nothing in this run
+    bool fast = false;      // the link's fast pace: answers ended by their length, quick probes
     // journal: which runs to list (one port at most) and how.
     QDate since;
     QDate until;

@@ -34,6 +34,7 @@ struct CtlTexts {
         "                                默认：上次连接成功的设置，否则自动识别\n"
         "  --lang zh|en                  输出语言\n"
         "  --no-journal                  本次不写操作记录\n"
+        "  --fast                        快速通信：应答收齐即处理，自动识别每个设置只等 250 毫秒\n"
         "  -h, --help                    显示本帮助\n"
         "  --version                     显示版本号\n"
         "\n"

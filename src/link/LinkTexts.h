@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 namespace mv47::LinkTexts {
@@ -43,5 +45,12 @@ inline QString FailedAt(const QString& failureText, const QString& name,
                         const QString& confirmed = {}) {
     return WithConfirmed(failureText + QStringLiteral(u"\n未应答：") + name, confirmed);
 }
+
+// A written value that the module, read back, holds otherwise.
+inline QString ReadBackMismatch(const QString& name, const QString& held, const QString& written) {
+    return UiText("LinkTexts", "核对失败：%1 模块为“%2”，写入的是“%3”").arg(name, held, written);
+}
+// The read-back of a written value went unanswered.
+inline const UiText ReadBackFailed = UiText("LinkTexts", "核对失败！");
 
 } // namespace mv47::LinkTexts

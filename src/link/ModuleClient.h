@@ -57,8 +57,11 @@ public:
     QStringList OpenFailureLines() const { return search_.OpenFailureLines(); }
     QStringList OpenFailureHints() const { return search_.OpenFailureHints(); }
 
-    // Tries the candidates in order, one per second, with the probe; the first that answers
-    // keeps the port open.
+    // The pace of every job from now on (Specified until set).
+    void SetPace(LinkPace pace) { link_.SetPace(pace); }
+
+    // Tries the candidates in order, one per second (at the fast pace: one per quick window),
+    // with the probe; the first that answers keeps the port open.
     void Detect(const QList<LinkCandidate>& candidates);
     // Reads the 37 parameters of the start-up read into the store.
     void ReadAll();

@@ -26,6 +26,8 @@ inline const QString Exit = QStringLiteral(u"退出");
 inline const QString SetMenu = QStringLiteral(u"设置");
 inline const QString Overview = QStringLiteral(u"参数概况");
 inline const QString SetupWizard = QStringLiteral(u"设置向导");
+// The link's fast pace: a checkable entry of the 设置 menu, and the status bar's note while on.
+inline const UiText FastLink = UiText("MainTexts", "快速通信");
 inline const QString AppSetMenu = QStringLiteral(u"应用设置");
 inline const QString SerialAddressMode = QStringLiteral(u"串口地址模式");
 inline const QString BasicApplication = QStringLiteral(u"基本应用");

@@ -1,5 +1,6 @@
 // The menus and toolbars of the main window.
 #include "main/AppIcons.h"
+#include "main/FastLinkSwitch.h"
 #include "main/MainTexts.h"
 #include "main/MainWindow.h"
 
@@ -8,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPointer>
+#include <QStatusBar>
 #include <QToolBar>
 
 namespace mv47 {
@@ -110,6 +112,11 @@ void MainWindow::BuildMenus() {
     connect(AddEntry(set, QStringLiteral("sTest"), WithKey(MainTexts::TestConsole, 'T'),
                      QKeySequence(Qt::CTRL | Qt::Key_T)),
             &QAction::triggered, this, page(ChildName::TestConsole));
+    AddSeparator(set, QStringLiteral("sA8"));
+    new FastLinkSwitch(
+        services_.link,
+        *AddEntry(set, QStringLiteral("sFastLink"), WithKey(MainTexts::FastLink, 'Q')),
+        *statusBar(), this);
 
     windowMenu_ = AddMenu(bar, QStringLiteral("sWindows"), WithKey(MainTexts::WindowsMenu, 'W'));
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildWindowMenu);

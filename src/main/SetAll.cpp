@@ -16,13 +16,19 @@ namespace mv47 {
 
 SetAll::SetAll(const ToolServices& services, SetAllSources sources, QObject* parent)
     : QObject(parent), services_(services), sources_(std::move(sources)),
-      job_(services, TaskCode::SetAllWrite, Timing, [this](int index) { return SendItem(index); }) {
-    connect(&job_, &LinkJob::Done, this, [this] {
-        Q_EMIT WriteEnded();
-        Q_EMIT AllWritten(int(job_.Items().size()));
-    });
+      job_(services, TaskCode::SetAllWrite, Timing, [this](int index) { return SendItem(index); }),
+      readBack_(services) {
+    connect(&job_, &LinkJob::Done, this, &SetAll::OnWritten);
     connect(&job_, &LinkJob::Failed, this, &SetAll::GiveUp);
     connect(&job_, &LinkJob::Progress, this, &SetAll::Progress);
+    connect(&readBack_, &ReadBack::Matched, this, &SetAll::EndWritten);
+    connect(&readBack_, &ReadBack::Mismatched, this,
+            [this](const QString& id, const QString& held, const QString& written) {
+                Tell(LinkTexts::ReadBackMismatch(ParamNameOf(id), held, written));
+            });
+    connect(&readBack_, &ReadBack::Unanswered, this, [this](const QString& id) {
+        Tell(LinkTexts::FailedAt(LinkTexts::ReadBackFailed, ParamNameOf(id)));
+    });
 }
 
 namespace {
@@ -138,10 +144,25 @@ bool SetAll::SendItem(int index) {
     return false;
 }
 
-void SetAll::GiveUp() {
+void SetAll::OnWritten() {
+    if (services_.link.Pace() == LinkPace::Fast)
+        readBack_.Start(job_.Items());
+    else
+        EndWritten();
+}
+
+void SetAll::EndWritten() {
     Q_EMIT WriteEnded();
-    services_.prompts.Message(LinkTexts::FailedAt(PageTexts::SetFailed,
-                                                  ParamNameOf(job_.IdAt(job_.Index())),
-                                                  ConfirmedWrites(services_.state.Params, job_)));
+    Q_EMIT AllWritten(int(job_.Items().size()));
+}
+
+void SetAll::Tell(const QString& message) {
+    Q_EMIT WriteEnded();
+    services_.prompts.Message(message);
+}
+
+void SetAll::GiveUp() {
+    Tell(LinkTexts::FailedAt(PageTexts::SetFailed, ParamNameOf(job_.IdAt(job_.Index())),
+                             ConfirmedWrites(services_.state.Params, job_)));
 }
 } // namespace mv47

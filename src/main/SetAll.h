@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/ItemJob.h"
+#include "link/ReadBack.h"
 #include "link/ToolServices.h"
 #include "pages/ParamBinding.h"
 
@@ -41,11 +42,16 @@ struct SetAllSources {
 // the wait box is hidden and nothing is said. With the port closed one message says that the
 // values went only into the parameter file (or only into this computer, with no file).
 //
+// At the link's fast pace every written value is then read back (ReadBack) before the write
+// ends: a value the module holds otherwise is named in "核对失败：..." and a read-back that goes
+// unanswered says "核对失败！" with the parameter.
+//
 // Signals: WriteBegan then Progress(0, count) when the write starts (the wait box shows),
-// Progress(written, count) per answered item, WriteEnded when every item was answered, when the
-// write gives up (before its message) or when it ends at a value too long for a frame (the wait
-// box hides), and AllWritten(count) after WriteEnded when every item was answered (the status
-// bar says how many).
+// Progress(written, count) per answered item, WriteEnded when every item was answered (and, at
+// the fast pace, read back), when the write or its read-back gives up (before its message) or
+// when it ends at a value too long for a frame (the wait box hides), and AllWritten(count) after
+// WriteEnded when every item was answered and, at the fast pace, read back as written (the
+// status bar says how many).
 class SetAll : public QObject {
     Q_OBJECT
 public:
@@ -81,10 +87,16 @@ private:
     SettingsPage* Page(const QString& formName) const;
     bool SendItem(int index);
     void GiveUp();
+    // Every item was answered: the write ends, or at the fast pace its values are read back.
+    void OnWritten();
+    // Every item was answered (and read back): the wait box hides, the count is told.
+    void EndWritten();
+    void Tell(const QString& message);
 
     ToolServices services_;
     SetAllSources sources_;
     ItemJob job_; // Timer6 sends, Timer7 watches; AutoWrite, AutoCount
+    ReadBack readBack_;
 };
 
 } // namespace mv47

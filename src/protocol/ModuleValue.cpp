@@ -21,4 +21,14 @@ bool SameModuleValue(const ParamSpec& param, const QString& one, const QString& 
     return ModuleBytesOf(param, one) == ModuleBytesOf(param, other);
 }
 
+bool HoldsWrittenValue(const ParamSpec& param, const QString& held, const QString& written) {
+    if (SameModuleValue(param, held, written))
+        return true;
+    if (param.kind != ValueKind::HexBytes || !IsWritableText(param, held) ||
+        !IsWritableText(param, written))
+        return false;
+    const QByteArray writtenBytes = ModuleBytesOf(param, written);
+    return !writtenBytes.isEmpty() && ModuleBytesOf(param, held).startsWith(writtenBytes);
+}
+
 } // namespace mv47

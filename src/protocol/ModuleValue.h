@@ -15,4 +15,9 @@ QByteArray ModuleBytesOf(const ParamSpec& param, const QString& text);
 // "192.168.1.10", "0000000a" and "0000000A").
 bool SameModuleValue(const ParamSpec& param, const QString& one, const QString& other);
 
+// Whether a module whose value reads back as `held` holds what a write of `written` sent: the
+// same value, or, for hex bytes (a write carries the bytes given, an answer always four), the
+// written bytes at the start of the held ones ("4F60" in "4F600000").
+bool HoldsWrittenValue(const ParamSpec& param, const QString& held, const QString& written);
+
 } // namespace mv47

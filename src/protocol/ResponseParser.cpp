@@ -14,7 +14,7 @@ constexpr quint8 IdentityStatusItem = 0x04;
 // only has its answers decoded.
 bool StepsJobWalker(qint16 task) {
     return (task >= TaskCode::Connected && task <= TaskCode::SmsChannelWrite) ||
-           task == TaskCode::SetAllWrite;
+           task == TaskCode::SetAllWrite || task == TaskCode::WriteReadBack;
 }
 
 // Only group and item are looked at, so an echo of the probe itself also counts.

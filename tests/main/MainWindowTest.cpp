@@ -1,5 +1,6 @@
 #include "MainRig.h"
 #include "core/StoreSlots.h"
+#include "link/LinkPaceSetting.h"
 #include "main/AppIcons.h"
 #include "main/MainTexts.h"
 #include "main/MakerInfo.h"
@@ -169,14 +170,39 @@ TEST(MainWindow, MenusCarryEveryEntryNameSeparatorAndShortcut) {
                      u"-sA1"_s, u"sSetAll:全部设置(&L):Ctrl+A"_s, u"sProvision:批量配置…(&P):"_s,
                      u"-aA2"_s, u"sExit:退出(&X):Ctrl+X"_s}));
     // Each page and the console open from the keyboard too.
-    EXPECT_EQ(
-        Describe(rig.window.findChild<QMenu*>(QStringLiteral("sSet"))),
-        QStringList({u"sParSur:参数概况(&V):Ctrl+1"_s, u"-sA3"_s,
-                     u"sSetWizard:设置向导(&W):Ctrl+2"_s, u"-sA4"_s, u"sAppSet:应用设置(&P)>"_s,
-                     u"sSerial:串口地址模式(&M):Ctrl+3"_s, u"sBasic:基本应用(&B):Ctrl+4"_s, u"<"_s,
-                     u"sChannel:信道设置(&C)>"_s, u"sSerialChannel:串口信道(&S):Ctrl+5"_s,
-                     u"sGPRSChannel:GPRS信道(&G):Ctrl+6"_s, u"sSMSChannel:短信信道(&M):Ctrl+7"_s,
-                     u"<"_s, u"-sA5"_s, u"sTest:测试界面(&T):Ctrl+T"_s}));
+    EXPECT_EQ(Describe(rig.window.findChild<QMenu*>(QStringLiteral("sSet"))),
+              QStringList(
+                  {u"sParSur:参数概况(&V):Ctrl+1"_s, u"-sA3"_s, u"sSetWizard:设置向导(&W):Ctrl+2"_s,
+                   u"-sA4"_s, u"sAppSet:应用设置(&P)>"_s, u"sSerial:串口地址模式(&M):Ctrl+3"_s,
+                   u"sBasic:基本应用(&B):Ctrl+4"_s, u"<"_s, u"sChannel:信道设置(&C)>"_s,
+                   u"sSerialChannel:串口信道(&S):Ctrl+5"_s, u"sGPRSChannel:GPRS信道(&G):Ctrl+6"_s,
+                   u"sSMSChannel:短信信道(&M):Ctrl+7"_s, u"<"_s, u"-sA5"_s,
+                   u"sTest:测试界面(&T):Ctrl+T"_s, u"-sA8"_s, u"sFastLink:快速通信(&Q):"_s}));
+}
+
+TEST(MainWindow, FastLinkIsSwitchedInTheMenuShownWhileOnAndRememberedPerUser) {
+    {
+        MainRig rig;
+        QAction* entry = rig.Action(u"sFastLink"_s);
+        auto* note = rig.window.findChild<QLabel*>(u"FastLinkPanel"_s);
+        ASSERT_TRUE(entry && note);
+        rig.window.show();
+        EXPECT_TRUE(entry->isCheckable());
+        EXPECT_FALSE(entry->isChecked()); // the specified timing unless the user chose otherwise
+        EXPECT_EQ(rig.link.Pace(), LinkPace::Specified);
+        EXPECT_FALSE(note->isVisible());
+
+        entry->trigger();
+        EXPECT_EQ(rig.link.Pace(), LinkPace::Fast);
+        EXPECT_TRUE(note->isVisible());
+        EXPECT_EQ(note->text(), u"快速通信"_s);
+    }
+    MainRig next;
+    EXPECT_TRUE(next.Action(u"sFastLink"_s)->isChecked());
+    EXPECT_EQ(next.link.Pace(), LinkPace::Fast);
+    next.Trigger(u"sFastLink"_s);
+    EXPECT_EQ(next.link.Pace(), LinkPace::Specified);
+    EXPECT_EQ(LoadLinkPace(), LinkPace::Specified);
 }
 
 TEST(MainWindow, ToolbarsStackWithPicturesAndTexts) {

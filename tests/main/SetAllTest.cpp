@@ -201,6 +201,42 @@ TEST(SetAll, NothingRedWritesAll33ItemsWithTheStoreTextsThenHidesTheWaitBox) {
     EXPECT_EQ(rig.state.LinkTask, TaskCode::SetAllWrite) << "the task code stays after the job";
 }
 
+// At the fast pace every written value is read back before the wait box hides; a value the
+// module holds otherwise is named.
+TEST(SetAll, AtTheFastPaceEveryWrittenValueIsReadBackAndAMismatchIsNamed) {
+    for (const bool moduleChangesHeartbeat : {false, true}) {
+        SCOPED_TRACE(moduleChangesHeartbeat ? "mismatch" : "match");
+        SetAllRig rig;
+        ASSERT_TRUE(rig.OpenPort());
+        rig.link.SetPace(LinkPace::Fast);
+        rig.setAll.Run();
+        std::vector<SetAllRig::Sent> log;
+        while (rig.state.LinkTask != TaskCode::WriteReadBack && rig.clock.Now() < 6000) {
+            for (const SetAllRig::Sent& sent : rig.Run(1))
+                log.push_back(sent);
+        }
+        EXPECT_EQ(rig.waitBoxHides, 0) << "the write ends with its read-back";
+        if (moduleChangesHeartbeat)
+            ASSERT_TRUE(rig.module.SetValue(u"00080E", QByteArray(1, char(99))));
+        for (const SetAllRig::Sent& sent : rig.Run(6000))
+            log.push_back(sent);
+
+        ASSERT_EQ(log.size(), 2u * ItemTotal);
+        QStringList readBack;
+        for (size_t i = ItemTotal; i < log.size(); ++i) {
+            EXPECT_EQ(quint8(log[i].frame[CommandByte]), ReadCode);
+            readBack << Ids({log[i]});
+        }
+        EXPECT_EQ(readBack, StoredIds());
+        EXPECT_EQ(rig.waitBoxHides, 1);
+        const QStringList expected =
+            moduleChangesHeartbeat
+                ? QStringList{QStringLiteral(u"核对失败：心跳时间 模块为“99”，写入的是“90”")}
+                : QStringList{};
+        EXPECT_EQ(rig.prompts.Messages(), expected);
+    }
+}
+
 // A user's edit on one page, and what Set all makes of it.
 struct RedCase {
     const char* name;

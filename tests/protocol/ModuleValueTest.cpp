@@ -48,6 +48,28 @@ INSTANTIATE_TEST_SUITE_P(
         Spellings{"000804", u""_s, u" "_s, false}),
     [](const auto& info) { return "Row" + std::to_string(info.index); });
 
+// What a value read back after a write may be: the same value, or for hex bytes (answered as
+// four) the written bytes followed by others.
+TEST(ModuleValue, AReadBackHoldsTheWrittenValue) {
+    const struct {
+        const char* paramId;
+        QString held;
+        QString written;
+        bool holds;
+    } cases[] = {
+        {"000454", u"4F600000"_s, u"4F60"_s, true},     {"000454", u"4F600000"_s, u"4f60"_s, true},
+        {"000454", u"4F610000"_s, u"4F60"_s, false},    {"000454", u"004F6000"_s, u"4F60"_s, false},
+        {"000D03", u"0000000A"_s, u"0000000a"_s, true}, {"000803", u"8000"_s, u"08000"_s, true},
+        {"000803", u"800"_s, u"8000"_s, false}, // no prefix rule for numbers
+    };
+    for (const auto& c : cases) {
+        const ParamSpec* param = FindParamById(QString::fromLatin1(c.paramId));
+        ASSERT_NE(param, nullptr);
+        EXPECT_EQ(HoldsWrittenValue(*param, c.held, c.written), c.holds)
+            << c.paramId << " " << c.held.toStdString() << " / " << c.written.toStdString();
+    }
+}
+
 // Texts the module cannot hold as written: the check refuses them, naming the rule.
 struct Refusal {
     const char* paramId;
