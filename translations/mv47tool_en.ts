@@ -297,17 +297,6 @@ Exit status: 0 every port succeeded, 1 a port failed, 2 usage error.
     </message>
 </context>
 <context>
-    <name>MainTexts</name>
-    <message>
-        <source>停止</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>已写入 %1 个参数</source>
-        <translation>%1 parameters written</translation>
-    </message>
-</context>
-<context>
     <name>IdentityTexts</name>
     <message>
         <source>是否将身份地址强制修改为 %1？</source>
@@ -484,10 +473,33 @@ The exchange with the module goes on; the journal is written again at the next c
     </message>
 </context>
 <context>
+    <name>LinkTexts</name>
+    <message>
+        <source>核对失败：%1 模块为“%2”，写入的是“%3”</source>
+        <translation>Check failed: %1 is “%2” in the module, “%3” was written</translation>
+    </message>
+    <message>
+        <source>核对失败！</source>
+        <translation>Check failed!</translation>
+    </message>
+</context>
+<context>
     <name>MainTexts</name>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>已写入 %1 个参数</source>
+        <translation>%1 parameters written</translation>
+    </message>
     <message>
         <source>连接模块：文件 → 连接模块…（Ctrl+L）</source>
         <translation>To connect a module: File → Connect module… (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>快速通信</source>
+        <translation>Fast exchange</translation>
     </message>
 </context>
 <context>

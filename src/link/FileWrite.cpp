@@ -11,7 +11,7 @@ QList<ParamDifference> DifferencesFromFile(const TextTable& file, const TextTabl
     for (const ParamSpec* param : SettableParams()) {
         const QString& wanted = file[size_t(param->slot)];
         const QString& held = module[size_t(param->slot)];
-        if (!wanted.isEmpty() && !SameModuleValue(*param, wanted, held))
+        if (!wanted.isEmpty() && !HoldsWrittenValue(*param, held, wanted))
             differences << ParamDifference{param->slot, held, wanted};
     }
     return differences;
@@ -89,7 +89,7 @@ void FileWrite::Verify() {
     SetStage(Stage::Over);
     for (const ParamDifference& difference : differences_) {
         const QString& now = module_[size_t(difference.slot)];
-        if (!SameModuleValue(*FindParamBySlot(difference.slot), now, difference.file)) {
+        if (!HoldsWrittenValue(*FindParamBySlot(difference.slot), now, difference.file)) {
             Q_EMIT NotTaken(difference, now);
             return;
         }
