@@ -43,12 +43,13 @@ QList<QList<LinkCandidate>> ParallelSearch::SplitByPort(const QList<LinkCandidat
     return lists;
 }
 
-void ParallelSearch::Start(const QList<LinkCandidate>& candidates) {
+void ParallelSearch::Start(const QList<LinkCandidate>& candidates, LinkPace pace) {
     Stop();
     walks_.clear();
     for (const QList<LinkCandidate>& list : SplitByPort(candidates)) {
         auto walk = std::make_unique<Walk>(timers_, prompts_, ports_, list);
         Walk* raw = walk.get();
+        raw->client.SetPace(pace);
         raw->inFlight.candidate = list.first();
         raw->inFlight.count = int(list.size());
         connect(&raw->client, &ModuleClient::Attempting, this,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "link/LinkCandidates.h"
+#include "link/LinkPace.h"
 #include "platform/SerialPortFactory.h"
 #include "platform/Timer.h"
 #include "platform/UserPrompts.h"
@@ -34,9 +35,9 @@ public:
                    QObject* parent = nullptr);
     ~ParallelSearch() override;
 
-    // Starts a walk per port over `candidates`, split by port with the order kept; the first
-    // attempts follow one search interval from now.
-    void Start(const QList<LinkCandidate>& candidates);
+    // Starts a walk per port over `candidates`, split by port with the order kept, each at
+    // `pace`; the first attempts follow one candidate window from now.
+    void Start(const QList<LinkCandidate>& candidates, LinkPace pace = LinkPace::Specified);
     // Ends the search at once, if it runs, and closes its ports; nothing is reported.
     void Stop();
     bool IsRunning() const { return running_; }

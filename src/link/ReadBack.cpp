@@ -1,6 +1,5 @@
 #include "link/ReadBack.h"
 
-#include "link/LinkTexts.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ModuleValue.h"
 #include "protocol/ParamTable.h"
@@ -12,8 +11,8 @@ ReadBack::ReadBack(const ToolServices& services, QObject* parent)
     : QObject(parent), services_(services),
       job_(services, TaskCode::WriteReadBack, Timing, [this](int index) {
           const QString id = job_.IdAt(index);
-          services_.session.ReportItemInFlight(
-              LinkTexts::QueryingItem(ParamNameOf(id), index + 1, int(job_.Items().size())));
+          services_.session.ReportItemInFlight(LinkSession::ItemAction::Query, id, index + 1,
+                                               int(job_.Items().size()));
           services_.link.SendFrame(MakeReadCommand(id));
           return true;
       }) {

@@ -75,7 +75,7 @@ void ConnectDialog::StartSearch() {
             // The ports are searched on port objects of their own: the link's port lets go.
             services_.session.Serve(TaskCode::AutoDetect);
             services_.link.ClosePort();
-            parallel_.Start(candidates);
+            parallel_.Start(candidates, services_.link.Pace());
         } else {
             search_.Start(candidates);
         }

@@ -54,6 +54,15 @@ protected:
     int detected = 0;
 };
 
+TEST_F(ParallelSearchTest, AtTheFastPaceEveryPortWalksItsListWithQuickWindows) {
+    rig.link.SetPace(LinkPace::Fast);
+    dialog->ConnectClicked();
+    rig.clock.Advance(12'000); // 37 candidates, a second each at the specified pace
+
+    EXPECT_EQ(detected, 1);
+    EXPECT_EQ(SettingsTriedOn(ThreePorts.first()).size(), 37);
+}
+
 TEST_F(ParallelSearchTest, EveryPortWalksItsOwnListAtOnceAndTheFirstAnswerWins) {
     dialog->ConnectClicked();
     rig.clock.Advance(36'500);
