@@ -552,43 +552,43 @@ TEST_F(CtlFlow, WritesAModuleOnASerialServer) {
         Run(QStringList{u"read"_s, u"--port"_s, server.Tcp().Name(), u"--json"_s} + line);
     ASSERT_EQ(check.exitCode, 0) << check.err.toStdString();
     EXPECT_EQ(ReadValues(check).value(u"00080E"_s), u"45"_s);
-    // At the fast pace, against a module that keeps a 9600-baud line's time (its answers come in
-    // byte by byte): the same 37 values as at the specified pace, and a write checked by a fast
-    // read-back of everything.
-    TEST_F(CtlFlow, AFastReadYieldsTheSameValuesAndAFastWriteIsReadBack) {
-        auto module = Module(26, {u"--wire"_s});
-        const QStringList read =
-            QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"--json"_s} + line;
-        const CtlResult specified = Run(read);
-        ASSERT_EQ(specified.exitCode, 0) << specified.err.toStdString();
-        const CtlResult fast = Run(read + QStringList{u"--fast"_s});
-        ASSERT_EQ(fast.exitCode, 0) << fast.err.toStdString();
-        EXPECT_EQ(ReadValues(fast).size(), 37);
-        EXPECT_EQ(ReadValues(fast), ReadValues(specified));
+}
 
-        const QString file = PathIn(u"site.MV47"_s);
-        ASSERT_EQ(
-            Run(QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"-o"_s, file} + line).exitCode, 0);
-        ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
-                        document.SetValue(u"MV47"_s, u"23"_s, u"45"_s); // heartbeat
-                    }).isEmpty());
-        const qsizetype before = module->ReceivedFrames().size(); // what the reads sent
-        const CtlResult write =
-            Run(QStringList{u"write"_s, file, u"--fast"_s, u"--port"_s, u"COM26"_s} + line);
-        EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
-        EXPECT_EQ(WrittenIds(*module), QStringList{u"00080E"_s});
-        EXPECT_EQ(module->ReceivedFrames().size() - before, 1 + 37 + 1 + 37)
-            << "the probe, the comparison's read, the write, the read-back";
-    }
+// At the fast pace, against a module that keeps a 9600-baud line's time (its answers come in
+// byte by byte): the same 37 values as at the specified pace, and a write checked by a fast
+// read-back of everything.
+TEST_F(CtlFlow, AFastReadYieldsTheSameValuesAndAFastWriteIsReadBack) {
+    auto module = Module(26, {u"--wire"_s});
+    const QStringList read = QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"--json"_s} + line;
+    const CtlResult specified = Run(read);
+    ASSERT_EQ(specified.exitCode, 0) << specified.err.toStdString();
+    const CtlResult fast = Run(read + QStringList{u"--fast"_s});
+    ASSERT_EQ(fast.exitCode, 0) << fast.err.toStdString();
+    EXPECT_EQ(ReadValues(fast).size(), 37);
+    EXPECT_EQ(ReadValues(fast), ReadValues(specified));
 
-    TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
-        const PortAddress nowhere = UnservedAddress(PortAddress::Kind::Rfc2217);
-        const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, nowhere.Name()} + line);
-        EXPECT_EQ(read.exitCode, 1);
-        // On the port's summary line.
-        EXPECT_TRUE(read.out.contains(nowhere.Name() + u"：连接被拒绝。"_s))
-            << read.out.toStdString();
-    }
+    const QString file = PathIn(u"site.MV47"_s);
+    ASSERT_EQ(Run(QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"-o"_s, file} + line).exitCode,
+              0);
+    ASSERT_TRUE(UpdateIniFile(file, [](IniDocument& document) {
+                    document.SetValue(u"MV47"_s, u"23"_s, u"45"_s); // heartbeat
+                }).isEmpty());
+    const qsizetype before = module->ReceivedFrames().size(); // what the reads sent
+    const CtlResult write =
+        Run(QStringList{u"write"_s, file, u"--fast"_s, u"--port"_s, u"COM26"_s} + line);
+    EXPECT_EQ(write.exitCode, 0) << write.err.toStdString();
+    EXPECT_EQ(WrittenIds(*module), QStringList{u"00080E"_s});
+    EXPECT_EQ(module->ReceivedFrames().size() - before, 1 + 37 + 1 + 37)
+        << "the probe, the comparison's read, the write, the read-back";
+}
+
+TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {
+    const PortAddress nowhere = UnservedAddress(PortAddress::Kind::Rfc2217);
+    const CtlResult read = Run(QStringList{u"read"_s, u"--port"_s, nowhere.Name()} + line);
+    EXPECT_EQ(read.exitCode, 1);
+    // On the port's summary line.
+    EXPECT_TRUE(read.out.contains(nowhere.Name() + u"：连接被拒绝。"_s)) << read.out.toStdString();
+}
 
 } // namespace
 } // namespace mv47::test
