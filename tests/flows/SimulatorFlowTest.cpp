@@ -45,6 +45,19 @@ constexpr int KnownLinkFlowCom = 93;
 constexpr int ParallelFlowComs[] = {94, 95, 96};
 constexpr int ServedFlowCom = 97;
 
+// Opens the serial page, sets the application mode and target address and writes them; the
+// module must confirm both. The page is left open in page.
+void WriteSerialPage(RealTool& tool, QWidget*& page) {
+    Trigger(tool.window, u"sSerial"_s);
+    page = tool.window.Children().Get<QWidget>(u"Form8"_s);
+    ASSERT_NE(page, nullptr);
+    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
+    Type(*page, u"Text4"_s, u"1234"_s);
+    Click(*page, u"Command3"_s);
+    ASSERT_TRUE(tool.WaitForBox());
+    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+}
+
 TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     PortFolder ports;
     ASSERT_TRUE(ports.IsValid());
@@ -72,14 +85,8 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     EXPECT_EQ(OverviewText(tool.window, 15), u"9600"_s);
     EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
 
-    Trigger(tool.window, u"sSerial"_s);
-    QWidget* page = tool.window.Children().Get<QWidget>(u"Form8"_s);
-    ASSERT_NE(page, nullptr);
-    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
-    Type(*page, u"Text4"_s, u"1234"_s);
-    Click(*page, u"Command3"_s);
-    ASSERT_TRUE(tool.WaitForBox());
-    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+    QWidget* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WriteSerialPage(tool, page));
 
     // The page and the store forget the values, so only the module's answers can bring them back.
     tool.prompts.Clear();
@@ -251,14 +258,8 @@ TEST(ToolOnSimulator, ReadsAndWritesAModuleOnASerialServerAndSaysOnceWhenItGoes)
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 "_s + server.Rfc2217().Name() + u" 19200,E,8,1"_s);
     EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
 
-    Trigger(tool.window, u"sSerial"_s);
-    QWidget* page = tool.window.Children().Get<QWidget>(u"Form8"_s);
-    ASSERT_NE(page, nullptr);
-    Choose(*page, u"Combo1"_s, u"GPRS透明固定"_s);
-    Type(*page, u"Text4"_s, u"1234"_s);
-    Click(*page, u"Command3"_s);
-    ASSERT_TRUE(tool.WaitForBox());
-    EXPECT_EQ(tool.prompts.Messages(), QStringList{u"参数设置完成！"_s});
+    QWidget* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WriteSerialPage(tool, page));
 
     tool.prompts.Clear();
     Trigger(tool.window, u"sReread"_s);
