@@ -1,6 +1,7 @@
 // A start-up read that ends part way: what it did not read is marked as unread, never shown as an
 // empty or an earlier value, and the wait box counts as the status bar does.
 #include "ToolRig.h"
+#include "WindowReadouts.h"
 #include "main/WaitBox.h"
 
 #include <QLabel>
@@ -13,16 +14,6 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 
 const QString Unread = u"未读取"_s;
-
-QString WaitBoxCount(const MainWindow& window) {
-    const WaitBox* box = window.CurrentWaitBox();
-    const auto* label = box ? box->findChild<QLabel*>(u"ProgressCount"_s) : nullptr;
-    return label && box->isVisible() ? label->text() : QString();
-}
-
-QString ActivityText(const MainWindow& window) {
-    return window.findChild<QLabel*>(u"ActivityPanel"_s)->text();
-}
 
 bool LooksUnread(MainWindow& window, int box) {
     const auto* edit = window.Overview()->findChild<QLineEdit*>(u"Text%1"_s.arg(box));

@@ -1,6 +1,7 @@
 // Getting back to the module from any state, and seeing how far a job has come, on the virtual
 // clock.
 #include "ToolRig.h"
+#include "WindowReadouts.h"
 #include "core/StoreSlots.h"
 #include "main/WaitBox.h"
 #include "protocol/ParamTable.h"
@@ -19,17 +20,6 @@ int CountOf(const QList<QByteArray>& written, const QString& id) {
     for (const QByteArray& frame : written)
         count += frame.mid(8, 3).toHex().toUpper() == id.toLatin1() ? 1 : 0;
     return count;
-}
-
-QString WaitBoxCount(const MainWindow& window) {
-    const WaitBox* box = window.CurrentWaitBox();
-    const auto* label = box ? box->findChild<QLabel*>(u"ProgressCount"_s) : nullptr;
-    return label && box->isVisible() ? label->text() : QString();
-}
-
-// What the status bar says the running job is sending ("正在查询：..."); empty between jobs.
-QString ActivityText(const MainWindow& window) {
-    return window.findChild<QLabel*>(u"ActivityPanel"_s)->text();
 }
 
 TEST(Reconnect, AfterThePortWasPulledTheMenuCommandFindsAndReadsTheModuleAgain) {
