@@ -503,6 +503,17 @@ The exchange with the module goes on; the journal is written again at the next c
     </message>
 </context>
 <context>
+    <name>PageTexts</name>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>字节</source>
+        <translation>bytes</translation>
+    </message>
+</context>
+<context>
     <name>PromptTexts</name>
     <message>
         <source>不保存</source>

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "main/WizardModeNames.h"
 #include "main/WizardTexts.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 #include "protocol/ParamText.h"
 #include "protocol/ValueCheck.h"
@@ -68,6 +69,7 @@ WizardModePage::WizardModePage(const SharedState& state, QWidget* parent)
     controls_ = form.controls;
     fieldGroups_ = form.groups;
     rows_ = WizardModeBindings(controls_);
+    ShowRanges(rows_);
     // A new wizard has nothing chosen.
     controls_.mode->setCurrentIndex(-1);
     controls_.addressType->setCurrentIndex(-1);

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "main/WizardTexts.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 #include "protocol/ParamText.h"
 #include "protocol/ServerType.h"
@@ -80,17 +81,19 @@ WizardServerPage::WizardServerPage(const SharedState& state, QWidget* parent)
     optionRow->addStretch();
     auto* grid = new QGridLayout;
     grid->addWidget(label1, 0, 0, 1, 4);
-    grid->addWidget(text1_, 1, 1);
+    grid->addLayout(WithRangeHint(text1_), 1, 1);
     grid->addWidget(label2, 2, 0);
     grid->addLayout(optionRow, 2, 1, 1, 3);
     grid->addWidget(networkLine, 3, 0, 1, 4);
     grid->addWidget(label4, 4, 0);
     grid->addWidget(text2_, 4, 1);
     grid->addWidget(label5, 4, 2);
-    grid->addWidget(text3_, 4, 3);
+    grid->addLayout(WithRangeHint(text3_), 4, 3);
     grid->addWidget(label6, 5, 0);
     grid->addWidget(text4_, 5, 1, 1, 4); // the domain takes the whole row
     grid->setColumnStretch(4, 1);        // the room the other boxes leave
+    ShowRanges(identityRow_);
+    ShowRanges(serverRows_);
     auto* layout = new QVBoxLayout(frame);
     layout->addLayout(grid);
     layout->addStretch();

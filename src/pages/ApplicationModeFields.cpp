@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/PageTexts.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 #include "protocol/CodeTables.h"
 
@@ -96,17 +97,17 @@ ModeForm BuildModeForm(const QStringList& modes, const QString& modeCaption, QWi
     grid->addWidget(label1, 0, 0);
     grid->addWidget(c.mode, 0, 1);
     grid->addWidget(label2, 1, 0);
-    grid->addWidget(c.targetAddress, 1, 1);
+    grid->addLayout(WithRangeHint(c.targetAddress), 1, 1);
     grid->addWidget(label3, 1, 0);
     grid->addWidget(c.addressType, 1, 1);
     grid->addWidget(label7, 1, 0);
     grid->addWidget(c.defaultPhone, 1, 1);
     grid->addWidget(label4, 2, 0);
-    grid->addWidget(c.addressLength, 2, 1);
+    grid->addLayout(WithRangeHint(c.addressLength), 2, 1);
     grid->addWidget(label5, 3, 0);
-    grid->addWidget(c.startPosition, 3, 1);
+    grid->addLayout(WithRangeHint(c.startPosition), 3, 1);
     grid->addWidget(label6, 4, 0);
-    grid->addWidget(c.groupMaximum, 4, 1);
+    grid->addLayout(WithRangeHint(c.groupMaximum), 4, 1);
     grid->setColumnStretch(2, 1); // the room the boxes leave
 
     const ModeFieldGroups groups{{label2, c.targetAddress},

@@ -4,6 +4,7 @@
 #include "pages/ChangeMark.h"
 #include "pages/IdentityChange.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 #include "protocol/CodeTables.h"
 
@@ -59,23 +60,31 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
         grid->addWidget(box, row, column + 1, 1, span);
         return QList<QWidget*>{label, box};
     };
+    // The same for a number box, with the numbers it takes beside it.
+    const auto placeNumber = [frame, grid](QLineEdit* box, const QString& caption, int row,
+                                           int column) {
+        QLabel* label = MakeCaption(QString(), caption, box, frame);
+        grid->addWidget(label, row, column);
+        grid->addLayout(WithRangeHint(box), row, column + 1);
+        return QList<QWidget*>{label, box};
+    };
 
     text1_ = edit("Text1");
     text2_ = edit("Text2");
     text2_->setReadOnly(true);
     text3_ = edit("Text3");
-    place(text1_, Texts::IdentityAddress, 0, 0);
+    placeNumber(text1_, Texts::IdentityAddress, 0, 0);
     place(text2_, Texts::InternalCode, 0, 2);
-    place(text3_, Texts::GroupNumber, 0, 4);
+    placeNumber(text3_, Texts::GroupNumber, 0, 4);
 
     text4_ = edit("Text4");
     text5_ = edit("Text5");
-    place(text4_, Texts::HeartbeatTime, 1, 0);
-    place(text5_, Texts::FailureCount, 1, 2);
+    placeNumber(text4_, Texts::HeartbeatTime, 1, 0);
+    placeNumber(text5_, Texts::FailureCount, 1, 2);
     text13_ = edit("Text13");
     text12_ = edit("Text12");
-    place(text13_, Texts::RegisterFailures, 2, 0);
-    place(text12_, Texts::IntervalTime, 2, 2);
+    placeNumber(text13_, Texts::RegisterFailures, 2, 0);
+    placeNumber(text12_, Texts::IntervalTime, 2, 2);
 
     option1_ = MakeOptionButton(QStringLiteral("Option1"), Texts::OwnServer, frame);
     option3_ = MakeOptionButton(QStringLiteral("Option3"), Texts::PublicServer1, frame);
@@ -99,10 +108,10 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     text10_->setMaxLength(MaxDomainChars);
     text11_->setMaxLength(MaxDomainChars);
     serverRows_ << place(text7_, Texts::MainServerIp, 5, 0)
-                << place(text6_, Texts::MainServerPort, 5, 2)
+                << placeNumber(text6_, Texts::MainServerPort, 5, 2)
                 << place(text10_, Texts::MainDomain, 6, 0, WholeRow - 1)
                 << place(text9_, Texts::BackupServerIp, 7, 0)
-                << place(text8_, Texts::BackupServerPort, 7, 2)
+                << placeNumber(text8_, Texts::BackupServerPort, 7, 2)
                 << place(text11_, Texts::BackupDomain, 8, 0, WholeRow - 1);
 
     // Frame2 lies over the server rows; it shows only with a public server, when they are hidden.

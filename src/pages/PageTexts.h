@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 // Captions and messages of the settings pages, and the captions the overview and the setup wizard
@@ -106,6 +108,12 @@ inline const QString BackupDomain = QStringLiteral(u"备 域 名：");
 inline const QString GroupNumberOutOfRange =
     QStringLiteral(u"数组的有效值应在0到4294967295之间！\n\r组号将被设置为0!");
 } // namespace GprsChannel
+
+// The units shown beside a number box with its range.
+namespace Units {
+inline constexpr UiText Seconds = UiText("PageTexts", "秒");
+inline constexpr UiText Bytes = UiText("PageTexts", "字节");
+} // namespace Units
 
 // The parameter overview "参数概况" (Form4) gives most parameters a shorter caption of its own;
 // where it gives the page's caption, it is the page's.

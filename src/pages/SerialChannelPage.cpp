@@ -4,6 +4,7 @@
 #include "link/LinkLists.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 
 #include <QComboBox>
@@ -43,7 +44,7 @@ SerialChannelPage::SerialChannelPage(const ToolServices& services, QWidget* pare
     grid->addWidget(option1_, 3, 0, 1, 2);
     grid->addWidget(option2_, 3, 2, 1, 2);
     grid->addWidget(label5_, 4, 2);
-    grid->addWidget(text1_, 4, 3);
+    grid->addLayout(WithRangeHint(text1_), 4, 3);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(4, 1); // the room the boxes leave
     AddContent(frame);

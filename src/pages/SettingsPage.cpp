@@ -6,6 +6,7 @@
 #include "pages/ChangeMark.h"
 #include "pages/KeptWindow.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
@@ -73,6 +74,7 @@ void SettingsPage::AddContent(QWidget* content) {
 
 void SettingsPage::Bind(Binding row) {
     row.form->TrackChanges();
+    ShowRange(row);
     rows_.push_back(std::move(row));
 }
 

@@ -3,6 +3,7 @@
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
 #include "pages/PageWidgets.h"
+#include "pages/RangeHint.h"
 #include "pages/ValueForms.h"
 
 #include <QCheckBox>
@@ -53,9 +54,9 @@ SmsChannelPage::SmsChannelPage(const ToolServices& services, QWidget* parent)
     auto* grid = new QGridLayout(frame);
     grid->addWidget(check1_, 0, 0, 1, 3);
     grid->addWidget(label1, 1, 0);
-    grid->addWidget(text6_, 1, 1);
+    grid->addLayout(WithRangeHint(text6_), 1, 1);
     grid->addWidget(label2, 2, 0);
-    grid->addWidget(text1_, 2, 1);
+    grid->addLayout(WithRangeHint(text1_), 2, 1);
     grid->addWidget(label3, 3, 0);
     grid->addWidget(text2_, 3, 1);
     grid->addWidget(label4, 3, 2);

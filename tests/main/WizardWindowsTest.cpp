@@ -169,6 +169,28 @@ TEST_F(WizardWindowsTest, BoxesStopAtTheLongestValueTheirFrameCarries) {
     EXPECT_TRUE(MakeWriteCommand(QStringLiteral("000804"), Edit(form7, "Text4")->text()).Fits());
 }
 
+// The wizard takes counts from 1 and its own server's port from 1000: its hints say so.
+TEST_F(WizardWindowsTest, NumberBoxesShowTheRangeTheWizardChecks) {
+    const struct {
+        QWidget* window;
+        const char* hint;
+        QString text;
+    } cases[] = {
+        {form6, "Text4Range", QStringLiteral(u"0–65535")},
+        {form6, "Text1Range", QStringLiteral(u"1–255")},
+        {form6, "Text2Range", QStringLiteral(u"1–255")},
+        {form6, "Text3Range", QStringLiteral(u"1–255")},
+        {form7, "Text1Range", QStringLiteral(u"0–65535")},
+        {form7, "Text3Range", QStringLiteral(u"1000–65535")},
+    };
+    for (const auto& each : cases) {
+        const auto* hint = Find<QLabel>(each.window, each.hint);
+        ASSERT_NE(hint, nullptr) << each.hint;
+        EXPECT_EQ(hint->text(), each.text)
+            << each.window->objectName().toStdString() << " " << each.hint;
+    }
+}
+
 TEST_F(WizardWindowsTest, ClosingOnlyHidesAndKeepsTheEntries) {
     QMdiArea area;
     QMdiSubWindow* frame = area.addSubWindow(form6);
