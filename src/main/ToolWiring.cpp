@@ -182,13 +182,18 @@ QList<LinkCandidate> StationCandidates(const PortLister& listPorts) {
 }
 
 // 批量配置: the provisioning station on a port of its own, which the main window's link lets go
-// of when the station takes it; each module it sets up is a run in the journal.
+// of when the station takes it, at the main window's pace; each module it sets up is a run in
+// the journal.
 void WireProvisioning(MainWindow& window, const PortLister& listPorts,
                       const SerialPortFactory& ports, Journal& journal) {
     auto& station = *new ProvisioningStation(
         window.Services().timers, ports, [listPorts] { return StationCandidates(listPorts); },
         &window);
     new StationJournal(station, journal, &station);
+    // Each module is set up at the pace the main window's link is switched to (快速通信).
+    QObject::connect(&station, &ProvisioningStation::Starting, &window, [&window, &station] {
+        station.Client().SetPace(window.Services().link.Pace());
+    });
     QObject::connect(&station, &ProvisioningStation::Starting, &window, [&window] {
         ToolServices& services = window.Services();
         if (!services.link.IsOpen())

@@ -104,5 +104,57 @@ TEST(ProvisioningFlow, ThreeModulesEachSetUpWithOneEnterAreThreeRunsInTheJournal
     EXPECT_EQ(rig.Shown(u"TodayCount"_s), u"今日完成：2 个模块"_s);
 }
 
+// What a station run took on the virtual clock: from Enter to the first probe (the search's
+// first window), and each answered item after the one before it in the same job.
+struct RunPace {
+    qint64 firstProbeMs = -1;
+    QList<qint64> itemGapsMs;
+};
+
+RunPace TimeStationRun(ProvisioningRig& rig) {
+    auto* station = rig.window.findChild<ProvisioningStation*>();
+    RunPace pace;
+    const qint64 enterMs = rig.clock.Now();
+    qint64 lastItemMs = -1;
+    ModuleClient::Job lastJob = ModuleClient::Job::Detection;
+    QObject listening; // the listeners go with the run
+    QObject::connect(&station->Client(), &ModuleClient::Attempting, &listening, [&] {
+        if (pace.firstProbeMs < 0)
+            pace.firstProbeMs = rig.clock.Now() - enterMs;
+    });
+    QObject::connect(&station->Client(), &ModuleClient::Progress, &listening,
+                     [&](ModuleClient::Job job, int done) {
+                         if (done > 1 && job == lastJob)
+                             pace.itemGapsMs << rig.clock.Now() - lastItemMs;
+                         lastJob = job;
+                         lastItemMs = rig.clock.Now();
+                     });
+    rig.PressEnter();
+    return pace;
+}
+
+// The station follows 快速通信 as the main window's link does, switched between two modules:
+// quick windows for the search and answers taken after the guard, or the specified second and
+// quiet interval.
+TEST(ProvisioningFlow, EachModuleIsSetUpAtThePaceTheFastSwitchGives) {
+    ProvisioningRig rig;
+    ASSERT_NE(rig.station, nullptr);
+    rig.prompts.fileAnswers.push_back(rig.templatePath);
+    auto* fastSwitch = Find<QAction>(rig.window, u"sFastLink"_s);
+    ASSERT_NE(fastSwitch, nullptr);
+    for (const bool fast : {false, true, false}) {
+        SCOPED_TRACE(fast ? "fast" : "specified");
+        fastSwitch->setChecked(fast);
+        rig.module.SetValue(u"00080E", QByteArray(1, char(30)));
+        const RunPace pace = TimeStationRun(rig);
+        EXPECT_EQ(rig.Shown(u"Result"_s), u"成功"_s) << rig.Shown(u"Detail"_s).toStdString();
+        EXPECT_EQ(pace.firstProbeMs, fast ? 250 : 1000);
+        ASSERT_GT(pace.itemGapsMs.size(), 37) << "read, write and read back";
+        // Per item: the line's 5 ms, the guard of 4 ms at 9600 baud or the quiet interval of
+        // 100 ms, and the sender's 10 ms.
+        EXPECT_EQ(pace.itemGapsMs, QList<qint64>(pace.itemGapsMs.size(), fast ? 19 : 115));
+    }
+}
+
 } // namespace
 } // namespace mv47::test
