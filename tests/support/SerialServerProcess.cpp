@@ -38,23 +38,29 @@ QString SerialServerProcess::Program() {
                                           {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
 }
 
-SerialServerProcess::SerialServerProcess(const QString& devicePath, const QString& lineSettings)
+SerialServerProcess::SerialServerProcess(const QString& devicePath, const QString& lineSettings,
+                                         Forwarding forwarding)
     : rfc2217Port_(FreePort()), tcpPort_(FreePort()) {
     const QString program = Program();
     if (program.isEmpty()) {
         failure_ = QStringLiteral("ser2net is not installed");
         return;
     }
-    const QString connector =
-        QStringLiteral("  connector: serialdev,%1,%2,local").arg(devicePath, lineSettings);
-    const QStringList config = {
-        QStringLiteral("connection: &rfc2217"),
-        QStringLiteral("  accepter: telnet(rfc2217),tcp,%1,%2").arg(Loopback).arg(rfc2217Port_),
-        connector,
-        QStringLiteral("connection: &raw"),
-        QStringLiteral("  accepter: tcp,%1,%2").arg(Loopback).arg(tcpPort_),
-        connector,
-    };
+    QStringList connector{
+        QStringLiteral("  connector: serialdev,%1,%2,local").arg(devicePath, lineSettings)};
+    if (forwarding == Forwarding::AtOnce)
+        connector << QStringLiteral("  options:") << QStringLiteral("    chardelay: false");
+    const QStringList config =
+        QStringList{
+            QStringLiteral("connection: &rfc2217"),
+            QStringLiteral("  accepter: telnet(rfc2217),tcp,%1,%2").arg(Loopback).arg(rfc2217Port_),
+        } +
+        connector +
+        QStringList{
+            QStringLiteral("connection: &raw"),
+            QStringLiteral("  accepter: tcp,%1,%2").arg(Loopback).arg(tcpPort_),
+        } +
+        connector;
     // -n: stay in the foreground; -u: no UUCP lock files.
     QStringList arguments{QStringLiteral("-n"), QStringLiteral("-u")};
     for (const QString& line : config)

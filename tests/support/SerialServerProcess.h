@@ -14,9 +14,16 @@ public:
     // The ser2net program, or an empty text when it is not installed.
     static QString Program();
 
+    // When the server hands on what it reads from the serial line. By default it waits two
+    // character times after each byte (at least 1 ms, at most 20 ms) for more to come, to fill
+    // its network packets; AtOnce sends each read on without waiting (ser2net's "chardelay:
+    // false"), which a protocol framed by quiet intervals wants.
+    enum class Forwarding { Gathered, AtOnce };
+
     // `lineSettings` as ser2net writes them: "9600n81".
     explicit SerialServerProcess(const QString& devicePath,
-                                 const QString& lineSettings = QStringLiteral("9600n81"));
+                                 const QString& lineSettings = QStringLiteral("9600n81"),
+                                 Forwarding forwarding = Forwarding::Gathered);
     ~SerialServerProcess();
     SerialServerProcess(const SerialServerProcess&) = delete;
     SerialServerProcess& operator=(const SerialServerProcess&) = delete;

@@ -31,18 +31,33 @@ void ServedRead(const QString& portFolder, const std::function<void(const QStrin
         return print(QStringLiteral("read over RFC 2217: simulator did not start"));
     const QString local = QStringLiteral("COM%1").arg(ServedCom);
     const ReadFigures onTerminal = MeasureStartupRead(local, QStringLiteral("9600"));
-    test::SerialServerProcess server(
-        QFileInfo(QDir(portFolder).filePath(local)).canonicalFilePath());
-    if (!server.Ready())
-        return print(QStringLiteral("read over RFC 2217: ") + server.Failure());
-    RememberNetworkPort(server.Rfc2217()); // so the connect dialog lists it
-    const ReadFigures served = MeasureStartupRead(server.Rfc2217().Name(), QStringLiteral("9600"));
-    print(QStringLiteral("start-up read over RFC 2217 (ser2net on loopback): %1 ms against %2 ms "
-                         "on the local pseudo-terminal, ratio %3 (goal <= 1.05)%4")
-              .arg(served.totalMs, 0, 'f', 1)
-              .arg(onTerminal.totalMs, 0, 'f', 1)
-              .arg(Ratio(served.totalMs, onTerminal.totalMs))
-              .arg(served.ok && onTerminal.ok ? QString() : QStringLiteral(" (READ FAILED)")));
+    const QString device = QFileInfo(QDir(portFolder).filePath(local)).canonicalFilePath();
+    using Forwarding = test::SerialServerProcess::Forwarding;
+    for (const Forwarding forwarding : {Forwarding::Gathered, Forwarding::AtOnce}) {
+        test::SerialServerProcess server(device, QStringLiteral("9600n81"), forwarding);
+        if (!server.Ready())
+            return print(QStringLiteral("read over RFC 2217: ") + server.Failure());
+        RememberNetworkPort(server.Rfc2217()); // so the connect dialog lists it
+        const ReadFigures served =
+            MeasureStartupRead(server.Rfc2217().Name(), QStringLiteral("9600"));
+        // Per item, the answer's extra time is the server's and the network's; the rest the tool's.
+        print(QStringLiteral("start-up read over RFC 2217 (ser2net on loopback, %1): %2 ms against "
+                             "%3 ms on the local pseudo-terminal, ratio %4 (goal <= 1.05); per "
+                             "item the answer takes %5 ms against %6 ms, the tool adds %7 ms "
+                             "against %8 ms (worst %9 ms against %10 ms)%11")
+                  .arg(forwarding == Forwarding::AtOnce ? QStringLiteral("chardelay: false")
+                                                        : QStringLiteral("its default chardelay"))
+                  .arg(served.totalMs, 0, 'f', 1)
+                  .arg(onTerminal.totalMs, 0, 'f', 1)
+                  .arg(Ratio(served.totalMs, onTerminal.totalMs))
+                  .arg(served.medianAnswerMs, 0, 'f', 2)
+                  .arg(onTerminal.medianAnswerMs, 0, 'f', 2)
+                  .arg(served.medianAddedMs, 0, 'f', 2)
+                  .arg(onTerminal.medianAddedMs, 0, 'f', 2)
+                  .arg(served.worstAddedMs, 0, 'f', 1)
+                  .arg(onTerminal.worstAddedMs, 0, 'f', 1)
+                  .arg(served.ok && onTerminal.ok ? QString() : QStringLiteral(" (READ FAILED)")));
+    }
 }
 
 void EveryPortAtOnce(const QString& portFolder, const std::function<void(const QString&)>& print) {
