@@ -16,12 +16,12 @@ QString ParamIdOf(int slot) {
     return param ? param->id.toString() : QString();
 }
 
-// How a parameter of a write fared. The parameters were written in the order they differ;
-// the one a failure names was not confirmed (unanswered, or too long to send), those before it
-// were, those after it were never sent. Read back after the write, a value the module does not
-// hold was not taken.
-JournalRow RowOf(const Difference& difference, const PortOutcome& outcome, bool& reachedFailure,
-                 const QDateTime& time) {
+// How a parameter of a write fared. A value the module confirmed was written (and, when the run
+// failed on reading back, is kept as confirmed); read back after the write, a value the module
+// does not hold was not taken. Of the rest, the one a failure names was not confirmed
+// (unanswered, or too long to send), and the others were stopped: never sent, or cut off with
+// the port or by an interruption before the module answered.
+JournalRow RowOf(const Difference& difference, const PortOutcome& outcome, const QDateTime& time) {
     JournalRow row;
     row.time = time;
     row.paramId = ParamIdOf(difference.slot);
@@ -29,22 +29,18 @@ JournalRow RowOf(const Difference& difference, const PortOutcome& outcome, bool&
     row.before = difference.module;
     row.after = difference.file;
     const RunFailure& failure = outcome.failure;
-    if (outcome.ok || failure.reason == RunFailure::Reason::QueryUnanswered) {
-        // Done, or every write was answered and the read back broke off.
-        row.outcome = RowOutcome::Confirmed;
-    } else if (failure.reason == RunFailure::Reason::NotTaken) {
+    if (!outcome.ok && failure.reason == RunFailure::Reason::NotTaken) {
         const bool held = outcome.store[size_t(difference.slot)] == difference.file;
         row.outcome = held ? RowOutcome::Confirmed : RowOutcome::Failed;
         if (!held)
             row.reason = outcome.error;
-    } else if (reachedFailure) {
-        row.outcome = RowOutcome::Stopped;
+    } else if (outcome.ok || difference.written) {
+        row.outcome = RowOutcome::Confirmed;
     } else if (row.paramId == failure.paramId) {
-        reachedFailure = true;
         row.outcome = RowOutcome::Failed;
         row.reason = outcome.error;
     } else {
-        row.outcome = RowOutcome::Confirmed;
+        row.outcome = RowOutcome::Stopped;
     }
     return row;
 }
@@ -92,15 +88,9 @@ void PortRunJournal::Record() {
     const RunHandle handle = recorder_.BeginRun(info);
 
     const QDateTime now = QDateTime::currentDateTime();
-    // A failure that names none of the parameters leaves each of them unsettled.
-    bool reachedFailure =
-        !outcome.ok && std::none_of(outcome.differences.begin(), outcome.differences.end(),
-                                    [&outcome](const Difference& d) {
-                                        return ParamIdOf(d.slot) == outcome.failure.paramId;
-                                    });
     if (write) {
         for (const Difference& difference : outcome.differences)
-            recorder_.Record(handle, RowOf(difference, outcome, reachedFailure, now));
+            recorder_.Record(handle, RowOf(difference, outcome, now));
     }
     recorder_.EndRun(handle, {now, outcome.ok ? RunOutcome::Done : RunOutcome::Failed,
                               outcome.ok ? QString() : outcome.error});

@@ -42,8 +42,8 @@ struct CtlResult {
 // reach another.
 class CtlFlow : public testing::Test {
 protected:
-    CtlResult Run(const QStringList& arguments, int timeoutMs = 60000) {
-        QProcess ctl;
+    // Starts mv47ctl with this test's folders.
+    void Start(QProcess& ctl, const QStringList& arguments) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
         environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
@@ -52,6 +52,20 @@ protected:
             environment.insert(name, value);
         ctl.setProcessEnvironment(environment);
         ctl.start(QStringLiteral(MV47CTL_PROGRAM), arguments);
+    }
+
+    // Waits until a started mv47ctl reports `step` on its progress line; false when it never does.
+    static bool WaitForStep(QProcess& ctl, const QString& step) {
+        ctl.setReadChannel(QProcess::StandardError);
+        QString progress;
+        while (!progress.contains(step) && ctl.waitForReadyRead(30000))
+            progress += QString::fromUtf8(ctl.readAllStandardError());
+        return progress.contains(step);
+    }
+
+    CtlResult Run(const QStringList& arguments, int timeoutMs = 60000) {
+        QProcess ctl;
+        Start(ctl, arguments);
         EXPECT_TRUE(ctl.waitForFinished(timeoutMs)) << arguments.join(u' ').toStdString();
         const QByteArray out = ctl.readAllStandardOutput();
         return {ctl.exitCode(), QString::fromUtf8(out),
@@ -209,17 +223,8 @@ TEST_F(CtlFlow, CtrlCDuringAWriteSaysWhatWasConfirmedAndExits130) {
     auto module = Module(27, {u"--silent-after"_s, u"39"_s}); // one write answered
     const QString file = ThreeChanges(PathIn(u"three.MV47"_s));
     QProcess ctl;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"MV47_PORT_DIR"_s, ports.Path());
-    environment.insert(u"XDG_CONFIG_HOME"_s, home.path());
-    ctl.setProcessEnvironment(environment);
-    ctl.start(QStringLiteral(MV47CTL_PROGRAM),
-              QStringList{u"write"_s, file, u"--json"_s, u"--port"_s, u"COM27"_s} + line);
-    ctl.setReadChannel(QProcess::StandardError);
-    QString progress;
-    while (!progress.contains(u"正在写入"_s) && ctl.waitForReadyRead(30000))
-        progress += QString::fromUtf8(ctl.readAllStandardError());
-    ASSERT_TRUE(progress.contains(u"正在写入"_s)) << progress.toStdString();
+    Start(ctl, QStringList{u"write"_s, file, u"--json"_s, u"--port"_s, u"COM27"_s} + line);
+    ASSERT_TRUE(WaitForStep(ctl, u"正在写入"_s));
     // The second write goes unanswered; interrupt while it is being tried.
     QTest::qWait(1500);
     ::kill(pid_t(ctl.processId()), SIGINT);
@@ -580,6 +585,48 @@ TEST_F(CtlFlow, AFastReadYieldsTheSameValuesAndAFastWriteIsReadBack) {
     EXPECT_EQ(WrittenIds(*module), QStringList{u"00080E"_s});
     EXPECT_EQ(module->ReceivedFrames().size() - before, 1 + 37 + 1 + 37)
         << "the probe, the comparison's read, the write, the read-back";
+}
+
+// ser2net goes away while the second of three writes waits for its answer: the write stops with
+// one message naming the address, and only the module's confirmed write is reported and
+// journalled as written.
+TEST_F(CtlFlow, ASerialServerLostDuringAWriteStopsItWithOneMessage) {
+    auto module = Module(28, {u"--silent-after"_s, u"39"_s}); // one write answered
+    const QString device = QFileInfo(QDir(ports.Path()).filePath(u"COM28"_s)).canonicalFilePath();
+    SerialServerProcess server(device);
+    if (!server.Ready())
+        GTEST_SKIP() << server.Failure().toStdString();
+    const QString address = server.Rfc2217().Name();
+    const QString file = ThreeChanges(PathIn(u"three.MV47"_s));
+    QProcess ctl;
+    Start(ctl, QStringList{u"write"_s, file, u"--port"_s, address} + line);
+    ASSERT_TRUE(WaitForStep(ctl, u"正在写入"_s));
+    QTest::qWait(1500); // the second write is being tried again
+    server.Stop();
+    ASSERT_TRUE(ctl.waitForFinished(10000));
+
+    EXPECT_EQ(ctl.exitCode(), 1);
+    EXPECT_EQ(WrittenIds(*module).first(), u"00080E"_s);
+    const QString out = QString::fromUtf8(ctl.readAllStandardOutput());
+    const QString err = QString::fromUtf8(ctl.readAllStandardError());
+    const QStringList lines = out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << out.toStdString(); // header, three rows, summary
+    EXPECT_TRUE(lines[1].startsWith(u"心跳时间"_s) && lines[1].endsWith(u"已写入"_s));
+    EXPECT_TRUE(lines[2].endsWith(u"未写入"_s) && lines[3].endsWith(u"未写入"_s));
+    EXPECT_TRUE(lines[4].startsWith(address)) << lines[4].toStdString();
+    EXPECT_TRUE(lines[4].endsWith(
+        u"串口 %1 已断开（服务器关闭了连接）。已写入：心跳时间 45"_s.arg(address)))
+        << lines[4].toStdString();
+    EXPECT_EQ((out + err).count(u"服务器关闭了连接"_s), 1) << (out + err).toStdString();
+
+    const CtlResult listed = Run({u"journal"_s, u"--json"_s});
+    const QJsonArray runs = QJsonDocument::fromJson(listed.out.toUtf8()).array();
+    ASSERT_EQ(runs.size(), 1) << listed.out.toStdString();
+    EXPECT_EQ(runs[0][u"port"_s].toString(), address);
+    QStringList rows;
+    for (const QJsonValue& row : runs[0][u"rows"_s].toArray())
+        rows << row[u"id"_s].toString() + u' ' + row[u"outcome"_s].toString();
+    EXPECT_EQ(rows, (QStringList{u"00080E confirmed"_s, u"000E02 stopped"_s, u"000F03 stopped"_s}));
 }
 
 TEST_F(CtlFlow, ASerialServerThatIsNotThereIsNamed) {

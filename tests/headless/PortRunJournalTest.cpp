@@ -120,6 +120,28 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     RunOutcome::Failed,
                     {u"00080E ->45 failed"_s, u"000E02 ->321 stopped"_s}},
+        // Cut off once the module has confirmed the first write: that one stays confirmed, the
+        // other was not, and neither failure names a parameter.
+        JournalCase{"PortLostKeepsTheConfirmedWriteAndStopsTheRest",
+                    Command::Write,
+                    false,
+                    {},
+                    [](RunRig& rig, const PortProgress& progress) {
+                        if (progress.step == Texts().writing.Shown() && progress.done == 1)
+                            rig.clock.CallAfter(1, [&rig] { rig.port->Remove(); });
+                    },
+                    RunOutcome::Failed,
+                    {u"00080E ->45 confirmed"_s, u"000E02 ->321 stopped"_s}},
+        JournalCase{"InterruptionKeepsTheConfirmedWriteAndStopsTheRest",
+                    Command::Write,
+                    false,
+                    {},
+                    [](RunRig& rig, const PortProgress& progress) {
+                        if (progress.step == Texts().writing.Shown() && progress.done == 1)
+                            rig.clock.CallAfter(1, [&rig] { rig.run->Interrupt(); });
+                    },
+                    RunOutcome::Failed,
+                    {u"00080E ->45 confirmed"_s, u"000E02 ->321 stopped"_s}},
         JournalCase{"ValueNotTakenFailsOnlyThatParameter",
                     Command::Write,
                     false,
