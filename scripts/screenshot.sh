@@ -7,7 +7,8 @@
 #   scripts/screenshot.sh --all [folder]
 #     docs/windows/: one picture of every window, dialog and standard box, each cut to the window,
 #     taken by mv47-gallery on Qt's offscreen platform (no display needed), and the main window
-#     again on a 1024x600 screen and at twice the scale on a 1920x1080 one.
+#     again on a 1024x600 screen and at twice the scale on a 1920x1080 one; docs/windows/en/:
+#     the same in English.
 # shellcheck disable=SC2317  # the helpers below are called through trap and wait_until
 set -euo pipefail
 self=$(realpath "$0")
@@ -111,6 +112,7 @@ if $all; then
         "$build/bin/mv47-gallery" "$output" "$com" main-window-1024x600
     QT_QPA_PLATFORM="offscreen:configfile=$screens/1920x1080.json" QT_SCALE_FACTOR=2 \
         "$build/bin/mv47-gallery" "$output" "$com" main-window-2x
+    QT_QPA_PLATFORM=offscreen "$build/bin/mv47-gallery" "$output/en" "$com" --lang en
     exit 0
 fi
 

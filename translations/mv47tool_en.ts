@@ -2,6 +2,263 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AppTexts</name>
+    <message>
+        <source>用法：%1 [选项] [参数文件.MV47]
+MV47设置及测试软件：在串口上查找MV47模块，读写它的参数，把参数保存在 .MV47 参数文件中，并用测试界面收发数据。
+给出参数文件时，像“打开”一样打开它，不先显示连接对话框。
+
+选项：
+  -h, --help      显示本帮助并退出
+  -v, --version   显示版本号并退出
+  --lang zh|en    界面语言（默认：在“语言 / Language”菜单中选过的，否则按系统语言）
+
+Qt 的标准选项（例如 -platform xcb）照常可用。
+环境变量 MV47_PORT_DIR：存放名为 COM&lt;n&gt; 的串口链接的文件夹，这些串口按所给编号列出。
+</source>
+        <translation>Usage: %1 [options] [FILE.MV47]
+MV47 Setup and Test Tool: finds MV47 modules on the serial ports, reads and writes their parameters, keeps them in .MV47 parameter files and sends and receives data in the test console.
+A parameter file given is opened as Open would, without the connect dialog first.
+
+Options:
+  -h, --help      show this help and exit
+  -v, --version   show the version number and exit
+  --lang zh|en    language of the windows (default: the one chosen in the Language menu, else the system&apos;s)
+
+Qt&apos;s standard options (such as -platform xcb) work as usual.
+MV47_PORT_DIR: a folder of links named COM&lt;n&gt; to serial ports, listed under the numbers given.
+</translation>
+    </message>
+    <message>
+        <source>%1：无法连接图形显示（请检查 DISPLAY 或 WAYLAND_DISPLAY），窗口无法显示。请在桌面会话中启动，或在虚拟显示中运行：xvfb-run -a %1
+</source>
+        <translation>%1: cannot reach a graphical display (check DISPLAY or WAYLAND_DISPLAY), so no window can be shown. Start it in a desktop session, or on a virtual display: xvfb-run -a %1
+</translation>
+    </message>
+</context>
+<context>
+    <name>CodeTables</name>
+    <message>
+        <source>开启</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>GPRS透明回传</source>
+        <translation>GPRS transparent return</translation>
+    </message>
+    <message>
+        <source>GPRS透明智能</source>
+        <translation>GPRS transparent smart</translation>
+    </message>
+    <message>
+        <source>GPRS格式传输</source>
+        <translation>GPRS formatted</translation>
+    </message>
+    <message>
+        <source>GPRS大包传输</source>
+        <translation>GPRS large packets</translation>
+    </message>
+    <message>
+        <source>短信透明传输</source>
+        <translation>SMS transparent</translation>
+    </message>
+    <message>
+        <source>短信格式传输</source>
+        <translation>SMS formatted</translation>
+    </message>
+    <message>
+        <source>并存透明传输</source>
+        <translation>Dual transparent</translation>
+    </message>
+    <message>
+        <source>并存格式传输</source>
+        <translation>Dual formatted</translation>
+    </message>
+    <message>
+        <source>GPRS透明智能2</source>
+        <translation>GPRS transparent smart 2</translation>
+    </message>
+    <message>
+        <source>GPRS透明固定</source>
+        <translation>GPRS transparent fixed</translation>
+    </message>
+    <message>
+        <source>单通道</source>
+        <translation>Single channel</translation>
+    </message>
+    <message>
+        <source>主备通道</source>
+        <translation>Main and backup</translation>
+    </message>
+    <message>
+        <source>岚蔚</source>
+        <translation>Lanwei</translation>
+    </message>
+    <message>
+        <source>自建</source>
+        <translation>Own</translation>
+    </message>
+</context>
+<context>
+    <name>ConnectTexts</name>
+    <message>
+        <source>自动识别</source>
+        <translation>Auto-detect</translation>
+    </message>
+    <message>
+        <source>初始化失败！</source>
+        <translation>Initialisation failed!</translation>
+    </message>
+    <message>
+        <source>连接模块</source>
+        <translation>Connect module</translation>
+    </message>
+    <message>
+        <source>串口号：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>格  式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>连接进入</source>
+        <translation>Connect</translation>
+    </message>
+    <message>
+        <source>直接进入</source>
+        <translation>Work offline</translation>
+    </message>
+    <message>
+        <source>更改串口</source>
+        <translation>Change port</translation>
+    </message>
+    <message>
+        <source>停止</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>搜索进度</source>
+        <translation>Search progress</translation>
+    </message>
+    <message>
+        <source>%1 %2（%3/%4）</source>
+        <translation>%1 %2 (%3/%4)</translation>
+    </message>
+    <message>
+        <source>正在尝试 </source>
+        <translation>Trying </translation>
+    </message>
+    <message>
+        <source> · </source>
+        <translation> · </translation>
+    </message>
+    <message>
+        <source>正在连接，请等待……</source>
+        <translation>Connecting, please wait…</translation>
+    </message>
+    <message>
+        <source>连接MV47</source>
+        <translation>Connect MV47</translation>
+    </message>
+    <message>
+        <source>自动识别失败，请核查是否有MV47连接？</source>
+        <translation>Auto-detection failed. Is an MV47 connected?</translation>
+    </message>
+    <message>
+        <source>连接进入出错啦！</source>
+        <translation>Connecting failed!</translation>
+    </message>
+    <message>
+        <source>直接进入出错啦！</source>
+        <translation>Working offline failed!</translation>
+    </message>
+    <message>
+        <source>是否退出程序？</source>
+        <translation>Quit the program?</translation>
+    </message>
+    <message>
+        <source>没有权限。</source>
+        <translation>Permission denied.</translation>
+    </message>
+    <message>
+        <source>被其他程序占用。</source>
+        <translation>is in use by another program.</translation>
+    </message>
+    <message>
+        <source>请将用户加入 dialout 组，然后重新登录：</source>
+        <translation>Add your user to the dialout group, then log in again:</translation>
+    </message>
+    <message>
+        <source>USB 串口可能被 ModemManager 占用，可用以下命令停止它：</source>
+        <translation>ModemManager may hold the USB serial port; this command stops it:</translation>
+    </message>
+    <message>
+        <source>不存在。</source>
+        <translation>does not exist.</translation>
+    </message>
+    <message>
+        <source>找不到主机。</source>
+        <translation>Host not found.</translation>
+    </message>
+    <message>
+        <source>连接被拒绝。</source>
+        <translation>Connection refused.</translation>
+    </message>
+    <message>
+        <source>服务器 5 秒内没有应答。</source>
+        <translation>The server did not answer within 5 seconds.</translation>
+    </message>
+    <message>
+        <source>服务器关闭了连接。</source>
+        <translation>The server closed the connection.</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了 RFC 2217 串口选项。</source>
+        <translation>The server refused the RFC 2217 port options.</translation>
+    </message>
+    <message>
+        <source>无法打开。</source>
+        <translation>cannot be opened.</translation>
+    </message>
+    <message>
+        <source>无法打开（%1）。</source>
+        <translation>cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>已连接 </source>
+        <translation>Connected </translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>参数来源：MV47</source>
+        <translation>Source: MV47</translation>
+    </message>
+    <message>
+        <source>参数来源：MV47（未读完）</source>
+        <translation>Source: MV47 (not fully read)</translation>
+    </message>
+    <message>
+        <source>参数来源：无</source>
+        <translation>Source: none</translation>
+    </message>
+    <message>
+        <source>查询失败！</source>
+        <translation>Query failed!</translation>
+    </message>
+</context>
+<context>
     <name>ConsoleTexts</name>
     <message>
         <source>测试记录</source>
@@ -30,6 +287,170 @@
     <message>
         <source>测试记录尚未保存，关闭前是否保存？</source>
         <translation>The test record is not saved. Save it before closing?</translation>
+    </message>
+    <message>
+        <source>测试界面</source>
+        <translation>Test console</translation>
+    </message>
+    <message>
+        <source>数据显示区（HEX）</source>
+        <translation>Data (HEX)</translation>
+    </message>
+    <message>
+        <source>数据发送</source>
+        <translation>Send data</translation>
+    </message>
+    <message>
+        <source>数据接收</source>
+        <translation>Received data</translation>
+    </message>
+    <message>
+        <source>发送内容：</source>
+        <translation>Send content:</translation>
+    </message>
+    <message>
+        <source>接收内容：</source>
+        <translation>Received content:</translation>
+    </message>
+    <message>
+        <source>被动地址：</source>
+        <translation>Passive address:</translation>
+    </message>
+    <message>
+        <source>身份地址：</source>
+        <translation>Identity address:</translation>
+    </message>
+    <message>
+        <source>手机号：</source>
+        <translation>Phone number:</translation>
+    </message>
+    <message>
+        <source>消息类型：</source>
+        <translation>Message type:</translation>
+    </message>
+    <message>
+        <source>行尾：</source>
+        <translation>Line end:</translation>
+    </message>
+    <message>
+        <source>间隔(毫秒)：</source>
+        <translation>Interval (ms):</translation>
+    </message>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>发送数据</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>接收数据</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <source>清除</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>保存记录…</source>
+        <translation>Save log…</translation>
+    </message>
+    <message>
+        <source>定时发送</source>
+        <translation>Send repeatedly</translation>
+    </message>
+    <message>
+        <source>已发送：%1 字节</source>
+        <translation>Sent: %1 bytes</translation>
+    </message>
+    <message>
+        <source>已接收：%1 字节</source>
+        <translation>Received: %1 bytes</translation>
+    </message>
+    <message>
+        <source>GPRS透传</source>
+        <translation>GPRS transparent</translation>
+    </message>
+    <message>
+        <source>GPRS格式</source>
+        <translation>GPRS formatted</translation>
+    </message>
+    <message>
+        <source>短信格式7位</source>
+        <translation>SMS 7-bit</translation>
+    </message>
+    <message>
+        <source>短信格式8位</source>
+        <translation>SMS 8-bit</translation>
+    </message>
+    <message>
+        <source>发送(</source>
+        <translation>Sent (</translation>
+    </message>
+    <message>
+        <source>接收(</source>
+        <translation>Received (</translation>
+    </message>
+    <message>
+        <source>)：</source>
+        <translation>):</translation>
+    </message>
+    <message>
+        <source>……（已截断）</source>
+        <translation>… (cut)</translation>
+    </message>
+    <message>
+        <source>发送</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>接收</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>保存记录</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>文本文件(*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>发送数据处理失败！</source>
+        <translation>The data to send could not be prepared!</translation>
+    </message>
+    <message>
+        <source>发送数据转换失败！</source>
+        <translation>The data to send could not be converted!</translation>
+    </message>
+    <message>
+        <source>手机号长度不足！</source>
+        <translation>The phone number is too short!</translation>
+    </message>
+    <message>
+        <source>发送数据失败！</source>
+        <translation>Sending the data failed!</translation>
+    </message>
+    <message>
+        <source>您修改了参数，需要给模块重新上电！。</source>
+        <translation>You changed parameters: the module must be powered off and on again!</translation>
+    </message>
+    <message>
+        <source>模块WEB红色灯亮后再点击确定，谢谢！。</source>
+        <translation>Press OK after the module&apos;s WEB light turns red, thank you!</translation>
+    </message>
+    <message>
+        <source>温馨提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>保存记录失败！</source>
+        <translation>Saving the log failed!</translation>
+    </message>
+    <message>
+        <source>%1 已存在，是否替换？</source>
+        <translation>%1 already exists. Replace it?</translation>
     </message>
 </context>
 <context>
@@ -295,12 +716,207 @@ Writes and resets are recorded in ~/.local/share/mv47tool/journal.sqlite
 Exit status: 0 every port succeeded, 1 a port failed, 2 usage error.
 </translation>
     </message>
+    <message>
+        <source>短信标志（%1）</source>
+        <translation>SMS flag (%1)</translation>
+    </message>
+    <message>
+        <source>GPRS标志（%1）</source>
+        <translation>GPRS flag (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>FileTexts</name>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>参数来源：文件 </source>
+        <translation>Source: file </translation>
+    </message>
+    <message>
+        <source>所打开文件不存在！</source>
+        <translation>The file to open does not exist!</translation>
+    </message>
+    <message>
+        <source>文件“%1”已存在，要替换它吗？</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>所保存文件不存在！</source>
+        <translation>The file to save does not exist!</translation>
+    </message>
+    <message>
+        <source>参数文件保存失败：
+%1
+%2</source>
+        <translation>Saving the parameter file failed:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>参数文件读取失败：
+%1
+%2</source>
+        <translation>Reading the parameter file failed:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>系统缺少GB2312(GBK)编码转换</source>
+        <translation>The system lacks the GB2312 (GBK) text conversion</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>读写错误</source>
+        <translation>Read or write error</translation>
+    </message>
+    <message>
+        <source>是目录</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是目录</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>文件名过长</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>文件正被占用</source>
+        <translation>File is in use</translation>
+    </message>
+    <message>
+        <source>符号链接层数过多</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>打开的文件过多</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>不是普通文件</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>文件过大</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>文件超过16 MiB，不是参数文件</source>
+        <translation>The file is over 16 MiB: not a parameter file</translation>
+    </message>
+    <message>
+        <source>系统错误（错误号%1）</source>
+        <translation>System error (number %1)</translation>
+    </message>
 </context>
 <context>
     <name>IdentityTexts</name>
     <message>
         <source>是否将身份地址强制修改为 %1？</source>
         <translation>Force the identity address to %1?</translation>
+    </message>
+    <message>
+        <source>警告！必须先设置GPRS模块的中心站为北京岚蔚服务器。</source>
+        <translation>Warning! The module&apos;s central station must first be set to the Lanwei (Beijing) server.</translation>
+    </message>
+    <message>
+        <source>否则，修改身份地址过程中，有可能造成不可预计的错误!</source>
+        <translation>Otherwise changing the identity address may cause unforeseeable errors!</translation>
+    </message>
+    <message>
+        <source>修改身份地址</source>
+        <translation>Change identity address</translation>
+    </message>
+    <message>
+        <source>强制修改</source>
+        <translation>Force change</translation>
+    </message>
+    <message>
+        <source>查询状态</source>
+        <translation>Query status</translation>
+    </message>
+    <message>
+        <source>请稍等，正在为您申请修改身份地址中……</source>
+        <translation>Please wait: applying to change the identity address…</translation>
+    </message>
+    <message>
+        <source>请稍等，正在修改身份地址中……</source>
+        <translation>Please wait: changing the identity address…</translation>
+    </message>
+    <message>
+        <source>请输入新的身份地址</source>
+        <translation>Enter the new identity address</translation>
+    </message>
+    <message>
+        <source>新身份地址</source>
+        <translation>New identity address</translation>
+    </message>
+    <message>
+        <source>您输入的身份地址应在0到65535之间</source>
+        <translation>The identity address must be between 0 and 65535</translation>
+    </message>
+    <message>
+        <source>请先申请修改身份地址！</source>
+        <translation>Apply to change the identity address first!</translation>
+    </message>
+    <message>
+        <source>未做任何关于修改身份地址的操作！</source>
+        <translation>No identity address change has been made!</translation>
+    </message>
+    <message>
+        <source>已经成功向服务器发送了指令，正在等待服务器响应中！</source>
+        <translation>The command was sent to the server; waiting for its answer!</translation>
+    </message>
+    <message>
+        <source>修改身份地址成功！</source>
+        <translation>Identity address changed!</translation>
+    </message>
+    <message>
+        <source>身份地址有冲突！</source>
+        <translation>The identity address is already taken!</translation>
+    </message>
+    <message>
+        <source>还在申请中！</source>
+        <translation>Still applying!</translation>
+    </message>
+    <message>
+        <source>申请成功，可以修改身份地址了！</source>
+        <translation>Application granted: the identity address may be changed now!</translation>
+    </message>
+    <message>
+        <source>%1 秒后查询状态</source>
+        <translation>Querying status in %1 s</translation>
     </message>
 </context>
 <context>
@@ -473,6 +1089,107 @@ The exchange with the module goes on; the journal is written again at the next c
     </message>
 </context>
 <context>
+    <name>JournalWindowTexts</name>
+    <message>
+        <source>操作记录</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>从(&amp;F)：</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>到(&amp;T)：</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>Any</translation>
+    </message>
+    <message>
+        <source>模块(&amp;M)：</source>
+        <translation>&amp;Module:</translation>
+    </message>
+    <message>
+        <source>端口(&amp;P)：</source>
+        <translation>&amp;Port:</translation>
+    </message>
+    <message>
+        <source>结果(&amp;O)：</source>
+        <translation>&amp;Outcome:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>刷新(&amp;R)</source>
+        <translation>&amp;Refresh</translation>
+    </message>
+    <message>
+        <source>导出CSV…</source>
+        <translation>Export CSV…</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>导出CSV</source>
+        <translation>Export CSV</translation>
+    </message>
+    <message>
+        <source>CSV文件(*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>操作记录.csv</source>
+        <translation>journal.csv</translation>
+    </message>
+    <message>
+        <source>无法写入文件：%1
+%2</source>
+        <translation>Cannot write the file: %1
+%2</translation>
+    </message>
+    <message>
+        <source>只显示最新的 %1 次操作，请缩小筛选范围。</source>
+        <translation>Only the newest %1 runs are shown; narrow the filter.</translation>
+    </message>
+    <message>
+        <source>操作记录无法读取：%1（%2）</source>
+        <translation>The journal cannot be read: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>没有符合条件的记录。</source>
+        <translation>No run matches.</translation>
+    </message>
+    <message>
+        <source>时间</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>端口</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>模块</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <source>参数</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>原值 → 新值</source>
+        <translation>Before → after</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Outcome</translation>
+    </message>
+</context>
+<context>
     <name>LinkTexts</name>
     <message>
         <source>核对失败：%1 模块为“%2”，写入的是“%3”</source>
@@ -481,6 +1198,46 @@ The exchange with the module goes on; the journal is written again at the next c
     <message>
         <source>核对失败！</source>
         <translation>Check failed!</translation>
+    </message>
+    <message>
+        <source>请打开串口，再发送数据！</source>
+        <translation>Open the port before sending data!</translation>
+    </message>
+    <message>
+        <source>串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。</source>
+        <translation>The port is not open! Connect a module with &quot;Connect module…&quot; (Ctrl+L) in the &quot;File&quot; menu.</translation>
+    </message>
+    <message>
+        <source>未连接模块，参数只保存到参数文件中！</source>
+        <translation>No module connected: the parameters were only saved to the parameter file!</translation>
+    </message>
+    <message>
+        <source>未连接模块，参数只保存在本机中！</source>
+        <translation>No module connected: the parameters were only kept on this computer!</translation>
+    </message>
+    <message>
+        <source>参数%1的值过长，无法发送！</source>
+        <translation>The value of parameter %1 is too long to send!</translation>
+    </message>
+    <message>
+        <source>正在查询：%1（%2/%3）</source>
+        <translation>Querying: %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>正在设置：%1（%2/%3）</source>
+        <translation>Setting: %1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>
+已写入：</source>
+        <translation>
+Written: </translation>
+    </message>
+    <message>
+        <source>
+未应答：</source>
+        <translation>
+No answer: </translation>
     </message>
 </context>
 <context>
@@ -500,6 +1257,821 @@ The exchange with the module goes on; the journal is written again at the next c
     <message>
         <source>快速通信</source>
         <translation>Fast exchange</translation>
+    </message>
+    <message>
+        <source>MV47设置及测试软件</source>
+        <translation>MV47 Setup and Test Tool</translation>
+    </message>
+    <message>
+        <source>文件</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>新建</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>另存为</source>
+        <translation>Save as</translation>
+    </message>
+    <message>
+        <source>全部设置</source>
+        <translation>Set all</translation>
+    </message>
+    <message>
+        <source>连接模块…</source>
+        <translation>Connect module…</translation>
+    </message>
+    <message>
+        <source>重新读取参数</source>
+        <translation>Read parameters again</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>参数概况</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>设置向导</source>
+        <translation>Setup wizard</translation>
+    </message>
+    <message>
+        <source>应用设置</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>串口地址模式</source>
+        <translation>Serial address mode</translation>
+    </message>
+    <message>
+        <source>基本应用</source>
+        <translation>Basic application</translation>
+    </message>
+    <message>
+        <source>信道设置</source>
+        <translation>Channels</translation>
+    </message>
+    <message>
+        <source>串口信道</source>
+        <translation>Serial channel</translation>
+    </message>
+    <message>
+        <source>GPRS信道</source>
+        <translation>GPRS channel</translation>
+    </message>
+    <message>
+        <source>短信信道</source>
+        <translation>SMS channel</translation>
+    </message>
+    <message>
+        <source>测试界面</source>
+        <translation>Test console</translation>
+    </message>
+    <message>
+        <source>窗口</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>操作记录</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>批量配置…</source>
+        <translation>Batch setup…</translation>
+    </message>
+    <message>
+        <source>恢复出厂</source>
+        <translation>Factory reset</translation>
+    </message>
+    <message>
+        <source>关于</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>界面语言将在下次启动本软件时更换。</source>
+        <translation>The new language applies the next time the program starts.</translation>
+    </message>
+    <message>
+        <source>地址模式</source>
+        <translation>Address mode</translation>
+    </message>
+    <message>
+        <source>未连接</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>参数来源：</source>
+        <translation>Source: </translation>
+    </message>
+    <message>
+        <source>是否退出程序？</source>
+        <translation>Quit the program?</translation>
+    </message>
+    <message>
+        <source>是否需要将模块恢复出厂设置！</source>
+        <translation>Restore the module&apos;s factory settings?</translation>
+    </message>
+    <message>
+        <source>警告！</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>串口 %1 已断开（%2）。
+请重新插好串口，再用“文件”菜单的“连接模块…”连接。</source>
+        <translation>Port %1 was lost (%2).
+Plug the port in again, then connect with &quot;Connect module…&quot; in the &quot;File&quot; menu.</translation>
+    </message>
+    <message>
+        <source>公司名称： </source>
+        <translation>Company: </translation>
+    </message>
+    <message>
+        <source>联系地址： </source>
+        <translation>Address: </translation>
+    </message>
+    <message>
+        <source>联系电话： </source>
+        <translation>Phone: </translation>
+    </message>
+    <message>
+        <source>公司主页： </source>
+        <translation>Website: </translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>正在准备数据中！
+请稍后……</source>
+        <translation>Preparing data!
+Please wait…</translation>
+    </message>
+    <message>
+        <source>是否退出自动查询</source>
+        <translation>Stop the automatic query?</translation>
+    </message>
+    <message>
+        <source>警告!</source>
+        <translation>Warning!</translation>
+    </message>
+    <message>
+        <source>进度</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>版本信息</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>应用参数</source>
+        <translation>Application parameters</translation>
+    </message>
+    <message>
+        <source>信道参数</source>
+        <translation>Channel parameters</translation>
+    </message>
+    <message>
+        <source>未读取</source>
+        <translation>Not read</translation>
+    </message>
+    <message>
+        <source>驱动器</source>
+        <translation>Drive</translation>
+    </message>
+    <message>
+        <source>文件夹</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>快捷方式</source>
+        <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>未知</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>以下参数未读取或数值无效，全部设置未发送任何参数：
+%1</source>
+        <translation>These parameters were not read or have invalid values, so Set all sent nothing:
+%1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>MakerInfo</name>
+    <message>
+        <source>示例通信设备有限公司</source>
+        <translation>Example Communication Equipment Co., Ltd.</translation>
+    </message>
+    <message>
+        <source>示例市科技园区创新路1号 邮编：100000</source>
+        <translation>1 Innovation Road, Science Park, Example City, postcode 100000</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPortTexts</name>
+    <message>
+        <source>网络串口…</source>
+        <translation>Network port…</translation>
+    </message>
+    <message>
+        <source>TCP 方式：波特率和格式由串口服务器决定，这里的设置不发送给服务器。</source>
+        <translation>TCP: the serial server sets the baud rate and format; these settings are not sent to it.</translation>
+    </message>
+    <message>
+        <source>网络串口</source>
+        <translation>Network port</translation>
+    </message>
+    <message>
+        <source>主机：</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>端口：</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>方式：</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>请填写主机名或 IP 地址。</source>
+        <translation>Enter a host name or IP address.</translation>
+    </message>
+    <message>
+        <source>主机名只能含字母、数字、点、横线和下划线，IPv6 地址只能含十六进制数字和冒号。</source>
+        <translation>A host name may hold only letters, digits, dots, hyphens and underscores; an IPv6 address only hex digits and colons.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTexts</name>
+    <message>
+        <source>服务器关闭了连接</source>
+        <translation>the server closed the connection</translation>
+    </message>
+</context>
+<context>
+    <name>PageTexts</name>
+    <message>
+        <source>帮助</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>查询</source>
+        <translation>Query</translation>
+    </message>
+    <message>
+        <source>设置</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>功能未添加，请等待下一版本软件！</source>
+        <translation>Not available yet; please wait for the next version!</translation>
+    </message>
+    <message>
+        <source>参数查询完成！</source>
+        <translation>Parameters queried!</translation>
+    </message>
+    <message>
+        <source>查询失败！</source>
+        <translation>Query failed!</translation>
+    </message>
+    <message>
+        <source>参数读取完成！</source>
+        <translation>Parameters read!</translation>
+    </message>
+    <message>
+        <source>读取失败！</source>
+        <translation>Read failed!</translation>
+    </message>
+    <message>
+        <source>参数读取失败！</source>
+        <translation>Reading the parameters failed!</translation>
+    </message>
+    <message>
+        <source>参数设置完成！</source>
+        <translation>Parameters set!</translation>
+    </message>
+    <message>
+        <source>设置失败！</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>参数设置失败！</source>
+        <translation>Setting the parameters failed!</translation>
+    </message>
+    <message>
+        <source>应用设置——串口地址模式</source>
+        <translation>Application — serial address mode</translation>
+    </message>
+    <message>
+        <source>应用设置——基本应用</source>
+        <translation>Application — basic application</translation>
+    </message>
+    <message>
+        <source>信道设置——串口信道</source>
+        <translation>Channels — serial channel</translation>
+    </message>
+    <message>
+        <source>信道设置——GPRS信道</source>
+        <translation>Channels — GPRS channel</translation>
+    </message>
+    <message>
+        <source>信道设置——短信信道</source>
+        <translation>Channels — SMS channel</translation>
+    </message>
+    <message>
+        <source>串口地址模式设置</source>
+        <translation>Serial address mode</translation>
+    </message>
+    <message>
+        <source>串口地址模式</source>
+        <translation>Serial address mode</translation>
+    </message>
+    <message>
+        <source>目标地址：</source>
+        <translation>Target address:</translation>
+    </message>
+    <message>
+        <source>开始位置：</source>
+        <translation>Start position:</translation>
+    </message>
+    <message>
+        <source>地址  长度：</source>
+        <translation>Address length:</translation>
+    </message>
+    <message>
+        <source>组内最大数：</source>
+        <translation>Group maximum:</translation>
+    </message>
+    <message>
+        <source>地址类型：</source>
+        <translation>Address type:</translation>
+    </message>
+    <message>
+        <source>默认手机号：</source>
+        <translation>Default phone:</translation>
+    </message>
+    <message>
+        <source>基本应用选择</source>
+        <translation>Basic application</translation>
+    </message>
+    <message>
+        <source>话费查询</source>
+        <translation>Balance enquiry</translation>
+    </message>
+    <message>
+        <source>回测测试</source>
+        <translation>Loopback test</translation>
+    </message>
+    <message>
+        <source>远程参数短信修改</source>
+        <translation>Remote SMS change</translation>
+    </message>
+    <message>
+        <source>远程参数GPRS修改</source>
+        <translation>Remote GPRS change</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power saving</translation>
+    </message>
+    <message>
+        <source>短信信道设置</source>
+        <translation>SMS channel</translation>
+    </message>
+    <message>
+        <source>安全策略使能</source>
+        <translation>Security policy</translation>
+    </message>
+    <message>
+        <source>识别长度：</source>
+        <translation>ID length:</translation>
+    </message>
+    <message>
+        <source>识别内容：</source>
+        <translation>ID content:</translation>
+    </message>
+    <message>
+        <source>(Unicod码HEX)</source>
+        <translation>(Unicode HEX)</translation>
+    </message>
+    <message>
+        <source>将发送：%1</source>
+        <translation>Will send: %1</translation>
+    </message>
+    <message>
+        <source>串口信道设置</source>
+        <translation>Serial channel</translation>
+    </message>
+    <message>
+        <source>请在下框中选择模块与用户数据通信时串口的信息。</source>
+        <translation>Choose the port settings the module uses with the user&apos;s device.</translation>
+    </message>
+    <message>
+        <source>请在下框中选择模块与用户通信时的主被动模式。</source>
+        <translation>Choose whether the module talks to the user&apos;s device actively or passively.</translation>
+    </message>
+    <message>
+        <source>波特率：</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>格  式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>主动模式</source>
+        <translation>Active mode</translation>
+    </message>
+    <message>
+        <source>被动模式</source>
+        <translation>Passive mode</translation>
+    </message>
+    <message>
+        <source>被动地址：</source>
+        <translation>Passive address:</translation>
+    </message>
+    <message>
+        <source>未选择波特率或格式！</source>
+        <translation>No baud rate or format chosen!</translation>
+    </message>
+    <message>
+        <source>GPRS信道设置</source>
+        <translation>GPRS channel</translation>
+    </message>
+    <message>
+        <source>岚蔚服务器信息</source>
+        <translation>Lanwei server</translation>
+    </message>
+    <message>
+        <source>身 份  地 址：</source>
+        <translation>Identity address:</translation>
+    </message>
+    <message>
+        <source>内    码：</source>
+        <translation>Internal code:</translation>
+    </message>
+    <message>
+        <source>组号：</source>
+        <translation>Group number:</translation>
+    </message>
+    <message>
+        <source>心 跳  时 间：</source>
+        <translation>Heartbeat time:</translation>
+    </message>
+    <message>
+        <source>失败次数：</source>
+        <translation>Failure count:</translation>
+    </message>
+    <message>
+        <source>注册失败次数：</source>
+        <translation>Register failures:</translation>
+    </message>
+    <message>
+        <source>间隔时间：</source>
+        <translation>Interval time:</translation>
+    </message>
+    <message>
+        <source>中心站方式：</source>
+        <translation>Central station:</translation>
+    </message>
+    <message>
+        <source>自建服务器</source>
+        <translation>Own server</translation>
+    </message>
+    <message>
+        <source>公共服务器1</source>
+        <translation>Public server 1</translation>
+    </message>
+    <message>
+        <source>公共服务器2</source>
+        <translation>Public server 2</translation>
+    </message>
+    <message>
+        <source>网络模式：</source>
+        <translation>Network mode:</translation>
+    </message>
+    <message>
+        <source>主备通道：</source>
+        <translation>Main/backup:</translation>
+    </message>
+    <message>
+        <source>主服务IP：</source>
+        <translation>Main server IP:</translation>
+    </message>
+    <message>
+        <source>主端口：</source>
+        <translation>Main port:</translation>
+    </message>
+    <message>
+        <source>主 域 名：</source>
+        <translation>Main domain:</translation>
+    </message>
+    <message>
+        <source>备服务IP：</source>
+        <translation>Backup server IP:</translation>
+    </message>
+    <message>
+        <source>备端口：</source>
+        <translation>Backup port:</translation>
+    </message>
+    <message>
+        <source>备 域 名：</source>
+        <translation>Backup domain:</translation>
+    </message>
+    <message>
+        <source>数组的有效值应在0到4294967295之间！
+<byte value="xd"/>组号将被设置为0!</source>
+        <translation>Valid array values are 0 to 4294967295!
+</translation>
+    </message>
+    <message>
+        <source>当前软件版本：</source>
+        <translation>Software version:</translation>
+    </message>
+    <message>
+        <source>当前模块版本：</source>
+        <translation>Module version:</translation>
+    </message>
+    <message>
+        <source>串口地址模式：</source>
+        <translation>Serial address mode:</translation>
+    </message>
+    <message>
+        <source>类型：</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>长度：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>起始位置：</source>
+        <translation>Start position:</translation>
+    </message>
+    <message>
+        <source>话费查询：</source>
+        <translation>Balance enquiry:</translation>
+    </message>
+    <message>
+        <source>回测查询：</source>
+        <translation>Loopback test:</translation>
+    </message>
+    <message>
+        <source>远程参数短信修改：</source>
+        <translation>Remote SMS change:</translation>
+    </message>
+    <message>
+        <source>远程参数GPRS修改：</source>
+        <translation>Remote GPRS change:</translation>
+    </message>
+    <message>
+        <source>省电模式：</source>
+        <translation>Power saving:</translation>
+    </message>
+    <message>
+        <source>波 特 率：</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>格      式：</source>
+        <translation>Format:</translation>
+    </message>
+    <message>
+        <source>主被动：</source>
+        <translation>Active/passive:</translation>
+    </message>
+    <message>
+        <source>被动  地址：</source>
+        <translation>Passive address:</translation>
+    </message>
+    <message>
+        <source>安全策略：</source>
+        <translation>Security policy:</translation>
+    </message>
+    <message>
+        <source>开始  位置：</source>
+        <translation>Start position:</translation>
+    </message>
+    <message>
+        <source>长  度：</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>识别区内容：</source>
+        <translation>ID content:</translation>
+    </message>
+    <message>
+        <source>身份地址：</source>
+        <translation>Identity address:</translation>
+    </message>
+    <message>
+        <source>服务器类型：</source>
+        <translation>Server type:</translation>
+    </message>
+    <message>
+        <source>信道类型：</source>
+        <translation>Channel type:</translation>
+    </message>
+    <message>
+        <source>主IP地址：</source>
+        <translation>Main IP address:</translation>
+    </message>
+    <message>
+        <source>主  端  口：</source>
+        <translation>Main port:</translation>
+    </message>
+    <message>
+        <source>主域名：</source>
+        <translation>Main domain:</translation>
+    </message>
+    <message>
+        <source>从IP地址：</source>
+        <translation>Backup IP address:</translation>
+    </message>
+    <message>
+        <source>从  端  口：</source>
+        <translation>Backup port:</translation>
+    </message>
+    <message>
+        <source>从域名：</source>
+        <translation>Backup domain:</translation>
+    </message>
+</context>
+<context>
+    <name>ParamTable</name>
+    <message>
+        <source>当前模块版本</source>
+        <translation>Module version</translation>
+    </message>
+    <message>
+        <source>安全策略使能</source>
+        <translation>Security policy</translation>
+    </message>
+    <message>
+        <source>识别开始位置</source>
+        <translation>ID start position</translation>
+    </message>
+    <message>
+        <source>识别长度</source>
+        <translation>ID length</translation>
+    </message>
+    <message>
+        <source>识别内容</source>
+        <translation>ID content</translation>
+    </message>
+    <message>
+        <source>网络模式</source>
+        <translation>Network mode</translation>
+    </message>
+    <message>
+        <source>主服务IP</source>
+        <translation>Main server IP</translation>
+    </message>
+    <message>
+        <source>主端口</source>
+        <translation>Main port</translation>
+    </message>
+    <message>
+        <source>主域名</source>
+        <translation>Main domain</translation>
+    </message>
+    <message>
+        <source>主备通道</source>
+        <translation>Main/backup</translation>
+    </message>
+    <message>
+        <source>备服务IP</source>
+        <translation>Backup server IP</translation>
+    </message>
+    <message>
+        <source>备端口</source>
+        <translation>Backup port</translation>
+    </message>
+    <message>
+        <source>备域名</source>
+        <translation>Backup domain</translation>
+    </message>
+    <message>
+        <source>注册失败次数</source>
+        <translation>Register failures</translation>
+    </message>
+    <message>
+        <source>间隔时间</source>
+        <translation>Interval time</translation>
+    </message>
+    <message>
+        <source>失败次数</source>
+        <translation>Failure count</translation>
+    </message>
+    <message>
+        <source>心跳时间</source>
+        <translation>Heartbeat time</translation>
+    </message>
+    <message>
+        <source>省电模式</source>
+        <translation>Power saving</translation>
+    </message>
+    <message>
+        <source>接收延时</source>
+        <translation>Receive delay</translation>
+    </message>
+    <message>
+        <source>唤醒延时</source>
+        <translation>Wake-up delay</translation>
+    </message>
+    <message>
+        <source>中心站方式</source>
+        <translation>Central station</translation>
+    </message>
+    <message>
+        <source>身份地址</source>
+        <translation>Identity address</translation>
+    </message>
+    <message>
+        <source>内码</source>
+        <translation>Internal code</translation>
+    </message>
+    <message>
+        <source>组号</source>
+        <translation>Group number</translation>
+    </message>
+    <message>
+        <source>波特率及格式</source>
+        <translation>Baud rate and format</translation>
+    </message>
+    <message>
+        <source>被动模式</source>
+        <translation>Passive mode</translation>
+    </message>
+    <message>
+        <source>被动地址</source>
+        <translation>Passive address</translation>
+    </message>
+    <message>
+        <source>串口地址模式</source>
+        <translation>Serial address mode</translation>
+    </message>
+    <message>
+        <source>目标地址</source>
+        <translation>Target address</translation>
+    </message>
+    <message>
+        <source>开始位置</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>地址长度</source>
+        <translation>Address length</translation>
+    </message>
+    <message>
+        <source>组内最大数</source>
+        <translation>Group maximum</translation>
+    </message>
+    <message>
+        <source>地址类型</source>
+        <translation>Address type</translation>
+    </message>
+    <message>
+        <source>默认手机号</source>
+        <translation>Default phone</translation>
+    </message>
+    <message>
+        <source>话费查询</source>
+        <translation>Balance enquiry</translation>
+    </message>
+    <message>
+        <source>远程参数短信修改</source>
+        <translation>Remote SMS change</translation>
+    </message>
+    <message>
+        <source>远程参数GPRS修改</source>
+        <translation>Remote GPRS change</translation>
+    </message>
+    <message>
+        <source>回测测试</source>
+        <translation>Loopback test</translation>
     </message>
 </context>
 <context>
@@ -522,6 +2094,10 @@ The exchange with the module goes on; the journal is written again at the next c
     <message>
         <source>取消</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>保存</source>
+        <translation>Save</translation>
     </message>
 </context>
 <context>
@@ -588,6 +2164,29 @@ The exchange with the module goes on; the journal is written again at the next c
     </message>
 </context>
 <context>
+    <name>QtSerialPort</name>
+    <message>
+        <source>设备已拔出或不可用</source>
+        <translation>the device was unplugged or is unavailable</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>读取出错</source>
+        <translation>read error</translation>
+    </message>
+    <message>
+        <source>写入出错</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>unknown error</translation>
+    </message>
+</context>
+<context>
     <name>StationTexts</name>
     <message>
         <source>正在查找模块…</source>
@@ -644,6 +2243,140 @@ The exchange with the module goes on; the journal is written again at the next c
     <message>
         <source>端口 %1 已断开：%2</source>
         <translation>Port %1 went away: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueCheckTexts</name>
+    <message>
+        <source>%1应在%2到%3之间！</source>
+        <translation>%1 must be between %2 and %3!</translation>
+    </message>
+    <message>
+        <source>%1应为形如192.168.1.1的IP地址！</source>
+        <translation>%1 must be an IP address such as 192.168.1.1!</translation>
+    </message>
+    <message>
+        <source>%1应为11位数字！</source>
+        <translation>%1 must be 11 digits!</translation>
+    </message>
+    <message>
+        <source>%1应为十六进制数字！</source>
+        <translation>%1 must be hexadecimal digits!</translation>
+    </message>
+    <message>
+        <source>%1应为偶数个十六进制数字（每两位一个字节）！</source>
+        <translation>%1 must be an even number of hex digits (two per byte)!</translation>
+    </message>
+    <message>
+        <source>%1最多%2个字符！</source>
+        <translation>%1 holds at most %2 characters!</translation>
+    </message>
+    <message>
+        <source>%1只能包含英文字母、数字和符号，模块无法保存中文等其他字符！</source>
+        <translation>%1 may hold only English letters, digits and symbols: the module cannot store Chinese or other characters!</translation>
+    </message>
+    <message>
+        <source>请选择%1！</source>
+        <translation>Choose %1!</translation>
+    </message>
+    <message>
+        <source>%1的值无法写入模块！</source>
+        <translation>The value of %1 cannot be written to the module!</translation>
+    </message>
+</context>
+<context>
+    <name>WizardTexts</name>
+    <message>
+        <source>设置向导</source>
+        <translation>Setup wizard</translation>
+    </message>
+    <message>
+        <source>设置向导——应用模式</source>
+        <translation>Setup wizard — application mode</translation>
+    </message>
+    <message>
+        <source>设置向导——GPRS信道信息</source>
+        <translation>Setup wizard — GPRS channel</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>完成设置</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>    本向导可设置模块所需的基本参数，请单击“下一步”继续。若要详细设置某项功能或参数，请点击相关菜单。</source>
+        <translation>    This wizard sets the module&apos;s basic parameters. Click &quot;Next&quot; to go on. To set a function or parameter in detail, use its menu.</translation>
+    </message>
+    <message>
+        <source>    请在下框中选择模块工作的“串口地址解析的模式”，也就是选择MV47工作的信道类型的方式。</source>
+        <translation>    Choose the module&apos;s &quot;serial address mode&quot; below, that is, how the MV47 chooses its channel.</translation>
+    </message>
+    <message>
+        <source>串口地址解析的模式：</source>
+        <translation>Serial address mode:</translation>
+    </message>
+    <message>
+        <source>默认地址</source>
+        <translation>The default address</translation>
+    </message>
+    <message>
+        <source>您未选择串口地址解析的模式！</source>
+        <translation>You chose no serial address mode!</translation>
+    </message>
+    <message>
+        <source>您未选择地址类型！</source>
+        <translation>You chose no address type!</translation>
+    </message>
+    <message>
+        <source>默认手机号为非法手机号！</source>
+        <translation>The default phone number is not valid!</translation>
+    </message>
+    <message>
+        <source>请在下框中填写模块在工程中的身份地址：</source>
+        <translation>Enter the module&apos;s identity address in the project below:</translation>
+    </message>
+    <message>
+        <source>服务器组建方式：</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>北京岚蔚通信服务器</source>
+        <translation>Lanwei (Beijing) server</translation>
+    </message>
+    <message>
+        <source>请在下框中填写模块中心站服务器的网络参数：</source>
+        <translation>Enter the network settings of the module&apos;s central station below:</translation>
+    </message>
+    <message>
+        <source>所填写的身份地址</source>
+        <translation>The identity address</translation>
+    </message>
+    <message>
+        <source>所填写的端口号</source>
+        <translation>The port number</translation>
+    </message>
+    <message>
+        <source>所填写的主IP地址不应为空！</source>
+        <translation>The main IP address must not be empty!</translation>
+    </message>
+    <message>
+        <source>所填写的主域名不应为空！</source>
+        <translation>The main domain must not be empty!</translation>
+    </message>
+    <message>
+        <source>所填写数据出错了！</source>
+        <translation>The data entered are wrong!</translation>
+    </message>
+    <message>
+        <source>警告，输入的IP地址非法，退出设置地址！</source>
+        <translation>Warning: the IP address is not valid; the address was not set!</translation>
     </message>
 </context>
 </TS>

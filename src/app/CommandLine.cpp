@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "app/AppTexts.h"
+#include "core/Language.h"
 #include "main/MainTexts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <cstring>
@@ -25,13 +27,16 @@ bool Is(const char* argument, const char* shortForm, const char* longForm) {
 std::optional<int> AnswerCommandLine(int argc, char** argv) {
     const QString program = argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()
                                      : QStringLiteral("mv47tool");
+    // The answers speak the windows' language; a core application holds its catalogue.
+    QCoreApplication application(argc, argv);
+    InstallTranslations(ChosenLanguage(QCoreApplication::arguments()));
     for (int index = 1; index < argc; ++index) {
         if (Is(argv[index], "-h", "--help")) {
             Print(AppTexts::Usage.arg(program));
             return 0;
         }
         if (Is(argv[index], "-v", "--version")) {
-            Print(QStringLiteral("mv47tool " MV47_VERSION "\n") + MainTexts::WindowCaption +
+            Print(QStringLiteral("mv47tool " MV47_VERSION "\n") + MainTexts::WindowCaption() +
                   QLatin1Char('\n'));
             return 0;
         }

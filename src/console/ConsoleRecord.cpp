@@ -96,7 +96,7 @@ QString ProposedRecordName(const QDateTime& at, const QString& moduleName) {
 QString ConsoleRecord::FileText(const RecordHeader& header) const {
     QString text = RecordHeaderLine(header) + u'\n';
     if (droppedOlder_)
-        text += ConsoleTexts::CutMark + u'\n';
+        text += ConsoleTexts::CutMark.Shown() + u'\n';
     for (const ConsoleEntry& entry : entries_)
         text += EntryRecordLine(entry) + u'\n';
     return text;

@@ -29,16 +29,16 @@ namespace {
 // Names of one side's controls.
 struct SideNames {
     const char* frame;
-    const QString& frameCaption;
+    const UiText& frameCaption;
     const char* format;
-    const QString& dataCaption;
+    const UiText& dataCaption;
     const char* data;
     const char* passiveAddress;
     const char* identityAddress;
     const char* phone;
     const char* kind;
     const char* command;
-    const QString& commandCaption;
+    const UiText& commandCaption;
 };
 
 QLineEdit* MakeEdit(const char* name, QWidget* parent) {

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QSettings>
 #include <QTranslator>
+#include <utility>
 
 namespace mv47 {
 
@@ -30,15 +31,16 @@ bool Load(const QString& name, const QString& folder) {
         return false;
     }
     Loaded << translator;
+    QObject::connect(translator, &QObject::destroyed, [translator] { Loaded.removeOne(translator); });
     return QCoreApplication::installTranslator(translator);
 }
 
 void UnloadAll() {
-    for (QTranslator* translator : std::as_const(Loaded)) {
+    const QList<QTranslator*> loaded = std::exchange(Loaded, {});
+    for (QTranslator* translator : loaded) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
     }
-    Loaded.clear();
 }
 
 } // namespace

@@ -18,8 +18,8 @@ inline constexpr int StartupReadCount = 37;
 
 using TextTable = std::array<QString, TableSize>;
 
-inline const QString OnText = QStringLiteral(u"开启");
-inline const QString OffText = QStringLiteral(u"关闭");
+inline const QString OnText = QString::fromUtf8(QT_TRANSLATE_NOOP("CodeTables", "开启"));
+inline const QString OffText = QString::fromUtf8(QT_TRANSLATE_NOOP("CodeTables", "关闭"));
 
 // The process-wide tables. One object lives for the whole run and is handed by reference to
 // whoever needs it; tests make a fresh one each.

@@ -1,6 +1,7 @@
 #include "ctl/CtlCaptions.h"
 
 #include "core/StoreSlots.h"
+#include "ctl/CtlTexts.h"
 #include "protocol/ModuleValue.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ValueCheck.h"
@@ -8,12 +9,10 @@
 namespace mv47::ctl {
 
 QString CaptionOf(const ParamSpec& param) {
-    if (!param.name.isEmpty())
-        return param.name.toString();
+    if (param.name)
+        return ShownName(param);
     // The two flags only the start-up read asks for.
-    const QString group =
-        param.group == 0x04 ? QStringLiteral(u"短信标志") : QStringLiteral(u"GPRS标志");
-    return group + QStringLiteral(u"（%1）").arg(param.id);
+    return param.group == 0x04 ? Texts().smsFlag.arg(param.id) : Texts().gprsFlag.arg(param.id);
 }
 
 QString DisplayTextOf(const ParamSpec& param, const QString& storeText) {

@@ -4,6 +4,7 @@
 #include "journal/JournalLocation.h"
 #include "journal/JournalQuery.h"
 #include "journal/JournalTexts.h"
+#include "protocol/ParamTable.h"
 
 #include <QDir>
 
@@ -41,10 +42,10 @@ QString Listing(const QList<JournalRun>& runs, const JournalWording& wording) {
             fields << run.info.parameterFile;
         text += fields.join(QStringLiteral("  ")) + QLatin1Char('\n');
         for (const JournalRow& row : run.rows) {
-            text +=
-                QStringLiteral("    %1  %2 %3  %4 -> %5  %6\n")
-                    .arg(LocalTimeText(row.time), row.paramId, row.paramName, ValueText(row.before),
-                         ValueText(row.after), OutcomeText(wording.Of(row.outcome), row.reason));
+            text += QStringLiteral("    %1  %2 %3  %4 -> %5  %6\n")
+                        .arg(LocalTimeText(row.time), row.paramId, ShownRecordedName(row.paramName),
+                             ValueText(row.before), ValueText(row.after),
+                             OutcomeText(wording.Of(row.outcome), row.reason));
         }
     }
     return text;

@@ -25,7 +25,7 @@ JournalRow RowOf(const Difference& difference, const PortOutcome& outcome, const
     JournalRow row;
     row.time = time;
     row.paramId = ParamIdOf(difference.slot);
-    row.paramName = difference.caption;
+    row.paramName = RecordedNameOf(row.paramId);
     row.before = difference.module;
     row.after = difference.file;
     const RunFailure& failure = outcome.failure;

@@ -1,5 +1,7 @@
 #include "journalui/JournalTree.h"
 
+#include "protocol/ParamTable.h"
+
 #include <QTreeWidget>
 
 namespace mv47 {
@@ -43,7 +45,7 @@ void FillJournalTree(QTreeWidget& tree, const QList<JournalRun>& runs,
         for (const JournalRow& row : run.rows) {
             item->addChild(new QTreeWidgetItem(
                 QStringList{LocalTimeText(row.time), run.info.port, ModuleOf(run.info),
-                            row.paramId + QLatin1Char(' ') + row.paramName,
+                            row.paramId + QLatin1Char(' ') + ShownRecordedName(row.paramName),
                             row.before + QStringLiteral(" → ") + row.after,
                             WithReason(wording.Of(row.outcome), row.reason)}));
         }

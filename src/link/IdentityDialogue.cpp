@@ -27,7 +27,7 @@ constexpr quint8 Granted = 0xA1;
 std::optional<QString> StatusText(quint8 status) {
     struct Entry {
         quint8 status;
-        const QString& text;
+        const UiText& text;
     };
     static const Entry entries[] = {
         {Status::Idle, Texts::StatusIdle},
@@ -39,7 +39,7 @@ std::optional<QString> StatusText(quint8 status) {
     };
     for (const Entry& entry : entries) {
         if (entry.status == status)
-            return entry.text;
+            return entry.text.Shown();
     }
     return std::nullopt;
 }

@@ -6,44 +6,53 @@
 
 namespace mv47::LinkTexts {
 
-inline const QString SendFailed = QStringLiteral(u"请打开串口，再发送数据！");
+inline constexpr UiText SendFailed = UiText("LinkTexts", "请打开串口，再发送数据！");
 
 // Anything that needs the module while no port is open, in one wording everywhere.
-inline const QString PortClosed =
-    QStringLiteral(u"串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。");
+inline constexpr UiText PortClosed =
+    UiText("LinkTexts", "串口未打开！请用“文件”菜单的“连接模块…”（Ctrl+L）连接模块。");
 
 // A write without an open port: the values went into the store and, with a current parameter
 // file, into that file.
-inline const QString SavedToFileOnly = QStringLiteral(u"未连接模块，参数只保存到参数文件中！");
-inline const QString SavedLocallyOnly = QStringLiteral(u"未连接模块，参数只保存在本机中！");
-inline const QString& OfflineWriteNotice(bool savedToFile) {
+inline constexpr UiText SavedToFileOnly =
+    UiText("LinkTexts", "未连接模块，参数只保存到参数文件中！");
+inline constexpr UiText SavedLocallyOnly = UiText("LinkTexts", "未连接模块，参数只保存在本机中！");
+inline const UiText& OfflineWriteNotice(bool savedToFile) {
     return savedToFile ? SavedToFileOnly : SavedLocallyOnly;
 }
 
 // A write item whose command would not fit in one frame.
 inline QString ValueTooLong(const QString& paramId) {
-    return QStringLiteral(u"参数%1的值过长，无法发送！").arg(paramId);
+    return QCoreApplication::translate("LinkTexts", "参数%1的值过长，无法发送！").arg(paramId);
 }
 
 // The item a list job is sending, for the status bar: "正在查询：000E00（2/3）".
 inline QString QueryingItem(const QString& name, int number, int count) {
-    return QStringLiteral(u"正在查询：%1（%2/%3）").arg(name).arg(number).arg(count);
+    return QCoreApplication::translate("LinkTexts", "正在查询：%1（%2/%3）")
+        .arg(name)
+        .arg(number)
+        .arg(count);
 }
 inline QString WritingItem(const QString& name, int number, int count) {
-    return QStringLiteral(u"正在设置：%1（%2/%3）").arg(name).arg(number).arg(count);
+    return QCoreApplication::translate("LinkTexts", "正在设置：%1（%2/%3）")
+        .arg(name)
+        .arg(number)
+        .arg(count);
 }
 
 // A write's failure text followed by what the module confirmed before it (ConfirmedWrites).
 inline QString WithConfirmed(const QString& failureText, const QString& confirmed) {
-    return confirmed.isEmpty() ? failureText
-                               : failureText + QStringLiteral(u"\n已写入：") + confirmed;
+    return confirmed.isEmpty()
+               ? failureText
+               : failureText + QCoreApplication::translate("LinkTexts", "\n已写入：") + confirmed;
 }
 
 // A job's failure text followed by the parameter that did not answer and, for a write, what the
 // module had confirmed before it.
 inline QString FailedAt(const QString& failureText, const QString& name,
                         const QString& confirmed = {}) {
-    return WithConfirmed(failureText + QStringLiteral(u"\n未应答：") + name, confirmed);
+    return WithConfirmed(
+        failureText + QCoreApplication::translate("LinkTexts", "\n未应答：") + name, confirmed);
 }
 
 // A written value that the module, read back, holds otherwise.

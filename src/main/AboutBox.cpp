@@ -42,9 +42,9 @@ AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
     layout->addWidget(picture, 0, 0, Qt::AlignLeft | Qt::AlignTop);
 
     const QString texts[] = {
-        MainTexts::WindowCaption,
-        MainTexts::CompanyPrefix + MakerInfo::CompanyName,
-        MainTexts::AddressPrefix + MakerInfo::PostalAddress,
+        MainTexts::WindowCaption(),
+        MainTexts::CompanyPrefix.Shown() + MakerInfo::CompanyName,
+        MainTexts::AddressPrefix.Shown() + MakerInfo::PostalAddress,
         MainTexts::TelephonePrefix + MakerInfo::Telephones,
         MainTexts::HomePagePrefix + MakerInfo::WebAddress,
     };

@@ -26,7 +26,7 @@ public:
             return {};
         const struct {
             const char* source;
-            const QString& text;
+            const UiText& text;
         } kinds[] = {{"Drive", MainTexts::DriveKind},
                      {"Folder", MainTexts::FolderKind},
                      {"Shortcut", MainTexts::ShortcutKind},

@@ -53,7 +53,7 @@ MainWindow::MainWindow(ToolServices& services, QWidget* parent)
     : QMainWindow(parent), services_(services), mdiArea_(new QMdiArea(this)),
       children_(new ChildWindows(*mdiArea_, this)), reset_(services) {
     setObjectName(QStringLiteral("MDIForm1"));
-    setWindowTitle(MainTexts::WindowCaption);
+    setWindowTitle(MainTexts::WindowCaption());
     setWindowIcon(ApplicationIcon());
     setCentralWidget(mdiArea_);
     new EmptyAreaHint(*mdiArea_, UiText("MainTexts", "连接模块：文件 → 连接模块…（Ctrl+L）"));

@@ -1,4 +1,5 @@
 // The menus and toolbars of the main window.
+#include "core/Language.h"
 #include "main/AppIcons.h"
 #include "main/FastLinkSwitch.h"
 #include "main/MainTexts.h"
@@ -17,8 +18,12 @@ namespace mv47 {
 namespace {
 
 // A caption with its access key, the way Chinese menus show it: "文件(&F)" reads 文件(F), and
-// Alt+F opens it.
+// Alt+F opens it. English captions mark the key's letter in the word ("&File") when they have it.
 QString WithKey(const QString& caption, char key) {
+    if (CurrentLanguage() == Language::English) {
+        if (const qsizetype at = caption.indexOf(QLatin1Char(key), 0, Qt::CaseInsensitive); at >= 0)
+            return QString(caption).insert(at, QLatin1Char('&'));
+    }
     return caption + QStringLiteral("(&") + QLatin1Char(key) + QLatin1Char(')');
 }
 
@@ -120,6 +125,27 @@ void MainWindow::BuildMenus() {
 
     windowMenu_ = AddMenu(bar, QStringLiteral("sWindows"), WithKey(MainTexts::WindowsMenu, 'W'));
     connect(windowMenu_, &QMenu::aboutToShow, this, &MainWindow::RebuildWindowMenu);
+
+    QMenu* language =
+        AddMenu(bar, QStringLiteral("sLanguage"), WithKey(MainTexts::LanguageMenu, 'L'));
+    auto* languages = new QActionGroup(language);
+    const Language chosen = RememberedLanguage().value_or(CurrentLanguage());
+    const struct {
+        Language language;
+        const char* name;
+        const QString& caption;
+    } entries[] = {{Language::Chinese, "sChinese", MainTexts::ChineseEntry},
+                   {Language::English, "sEnglish", MainTexts::EnglishEntry}};
+    for (const auto& entry : entries) {
+        QAction* action = AddEntry(language, QLatin1String(entry.name), entry.caption);
+        action->setCheckable(true);
+        action->setChecked(entry.language == chosen);
+        languages->addAction(action);
+        connect(action, &QAction::triggered, this, [this, choice = entry.language] {
+            RememberLanguage(choice);
+            services_.prompts.Message(MainTexts::LanguageAtNextStart);
+        });
+    }
 
     QAction* reset = bar->addAction(WithKey(MainTexts::FactoryReset, 'R'));
     reset->setObjectName(QStringLiteral("mReSet"));

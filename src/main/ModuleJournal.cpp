@@ -132,7 +132,7 @@ void ModuleJournal::OnAnswer(const QByteArray& frame) {
     if (const ParamSpec* param = ParamOfAnswer(frame, ReadAnswerCode)) {
         JournalRow row;
         row.paramId = param->id.toString();
-        row.paramName = ParamNameOf(row.paramId);
+        row.paramName = RecordedNameOf(row.paramId);
         row.after = ParamText(services_.state.Params, param->slot);
         row.outcome = RowOutcome::Read;
         recorder_.Record(run_, row);
@@ -146,7 +146,7 @@ void ModuleJournal::OnWritten(int slot, const ParamValue& before, const ParamVal
     const ParamSpec* param = FindParamBySlot(slot);
     JournalRow row;
     row.paramId = param ? param->id.toString() : QString();
-    row.paramName = ParamNameOf(row.paramId);
+    row.paramName = RecordedNameOf(row.paramId);
     row.before = DisplayText(slot, before);
     row.after = DisplayText(slot, after);
     row.outcome = confirmed ? RowOutcome::Confirmed : RowOutcome::Failed;

@@ -40,7 +40,7 @@ ModeFields FieldsOfMode(std::optional<quint32> modeCode) {
 }
 
 std::optional<quint32> SelectedModeCode(const QComboBox* list) {
-    const std::optional<quint8> code = ApplicationModeCodes().CodeOf(list->currentText());
+    const std::optional<quint8> code = ApplicationModeCodes().CodeOf(ChosenEntry(list));
     return code ? std::optional<quint32>(*code) : std::nullopt;
 }
 

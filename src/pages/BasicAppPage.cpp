@@ -16,7 +16,7 @@ namespace Texts = PageTexts::BasicApp;
 
 struct Function {
     const char* name; // object name of the check box
-    const QString& caption;
+    const UiText& caption;
     int slot;
 };
 

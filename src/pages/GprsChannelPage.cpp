@@ -25,7 +25,7 @@ namespace Texts = PageTexts::GprsChannel;
 QStringList EntriesOf(const CodeTable& table) {
     QStringList entries;
     for (const CodeEntry& entry : table.Entries())
-        entries << entry.text.toString();
+        entries << QString::fromUtf8(entry.text);
     return entries;
 }
 
@@ -219,7 +219,7 @@ std::optional<WrittenValue> GprsChannelPage::PresetValue(int slot) const {
     if (slot == Slot::ServerType)
         return WrittenValue{ServerTypeText(choice), true};
     if (const std::optional<FixedServerValue> fixed =
-            FixedValueOf(choice, slot, combo1_->currentText()))
+            FixedValueOf(choice, slot, ChosenEntry(combo1_)))
         return WrittenValue{fixed->text, fixed->stored};
     return std::nullopt;
 }

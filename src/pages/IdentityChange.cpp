@@ -20,7 +20,7 @@ constexpr int StatusLines = 3; // the longest status text with room to wrap
 IdentityChange::IdentityChange(const ToolServices& services, QGroupBox* frame2)
     : QObject(frame2), frame2_(frame2), dialogue_(services),
       countdown_(services.timers.CreateTimer(CountdownStep, [this] { OnCountdownStep(); })) {
-    label15_ = new QLabel(Texts::WarningLine1 + u'\n' + Texts::WarningLine2, frame2_);
+    label15_ = new QLabel(Texts::WarningLine1.Shown() + u'\n' + Texts::WarningLine2, frame2_);
     label15_->setObjectName(QStringLiteral("Label15"));
     label15_->setWordWrap(true);
     label15_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,7 @@
 #include "pages/PageWidgets.h"
 
 #include "pages/ReadOnlyLook.h"
+#include "protocol/CodeTables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,9 @@ QComboBox* MakeDropDownList(const QString& name, const QStringList& entries, QWi
     auto* list = new QComboBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
-    list->addItems(entries);
+    // Shown in the chosen language, held as the model holds them.
+    for (const QString& entry : entries)
+        list->addItem(ShownCodeText(entry), entry);
     return list;
 }
 
@@ -53,8 +56,12 @@ QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy,
     return label;
 }
 
+QString ChosenEntry(const QComboBox* list) {
+    return list->currentData().toString();
+}
+
 bool SelectEntry(QComboBox* list, const QString& text) {
-    const int index = list->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = list->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
         return false;
     list->setCurrentIndex(index);

@@ -28,9 +28,12 @@ QRadioButton* MakeOptionButton(const QString& name, const QString& caption, QWid
 // The caption label of a control, set as the control's buddy. An empty name leaves it unnamed.
 QLabel* MakeCaption(const QString& name, const QString& caption, QWidget* buddy, QWidget* parent);
 
-// Selects the entry whose text equals `text`; a text that is no entry leaves the selection as it
-// was. True when an entry was found.
+// Selects the entry that holds `text` (a list made by MakeDropDownList shows its entries in the
+// chosen language and holds them as the model does); a text that is no entry leaves the
+// selection as it was. True when an entry was found.
 bool SelectEntry(QComboBox* list, const QString& text);
+// The text the chosen entry holds.
+QString ChosenEntry(const QComboBox* list);
 
 // Shows or hides the widgets together; hidden, they keep their place, so no other control moves.
 void SetShown(const QList<QWidget*>& widgets, bool shown);

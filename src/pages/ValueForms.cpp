@@ -61,7 +61,11 @@ class Box : public ValueForm {
 public:
     explicit Box(QLineEdit* box) : box_(box) {}
     QList<QWidget*> Controls() const override { return {box_}; }
-    void Fill(const TextTable& store, int slot) override { box_->setText(store[size_t(slot)]); }
+    // A box that only shows a value shows a code's text in the chosen language.
+    void Fill(const TextTable& store, int slot) override {
+        const QString& held = store[size_t(slot)];
+        box_->setText(box_->isReadOnly() ? ShownCodeText(held) : held);
+    }
     std::optional<QString> Take(const TextTable&) override { return box_->text(); }
     void TrackChanges() override { Track(box_); }
 
@@ -76,7 +80,7 @@ public:
     void Fill(const TextTable& store, int slot) override {
         SelectEntry(list_, store[size_t(slot)]);
     }
-    std::optional<QString> Take(const TextTable&) override { return list_->currentText(); }
+    std::optional<QString> Take(const TextTable&) override { return ChosenEntry(list_); }
     QString ValueText(const QString& storeText) const override {
         if (!writeCodes_)
             return storeText;
@@ -136,7 +140,7 @@ public:
     std::optional<QString> Take(const TextTable&) override {
         if (baud_->currentIndex() < 0 || format_->currentIndex() < 0)
             return std::nullopt; // no complete choice: the store keeps its setting
-        return SerialSettingStoreText(baud_->currentText(), format_->currentText());
+        return SerialSettingStoreText(ChosenEntry(baud_), ChosenEntry(format_));
     }
     QString ValueText(const QString& storeText) const override {
         return SerialSettingValueText(storeText);

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/UiText.h"
+
 #include <QString>
 
 namespace mv47::NetworkTexts {
 
 // Why a network port was lost.
-inline const QString ServerClosed = QStringLiteral(u"服务器关闭了连接");
+inline constexpr UiText ServerClosed = UiText("NetworkTexts", "服务器关闭了连接");
 
 } // namespace mv47::NetworkTexts

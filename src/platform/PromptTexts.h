@@ -8,7 +8,7 @@
 namespace mv47::PromptTexts {
 
 // The accept button of every save dialog, "保存" and "另存" alike.
-inline const QString SaveButton = QStringLiteral(u"保存");
+inline constexpr UiText SaveButton = UiText("PromptTexts", "保存");
 
 // The buttons of the question before unsaved work is lost, beside SaveButton.
 inline constexpr UiText DiscardButton = UiText("PromptTexts", "不保存");

@@ -3,6 +3,7 @@
 #include "platform/PortNames.h"
 #include "platform/PortSettings.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSignalBlocker>
 #include <cerrno>
@@ -49,15 +50,15 @@ QString LossReason(QSerialPort::SerialPortError error) {
     switch (error) {
     case QSerialPort::DeviceNotFoundError:
     case QSerialPort::ResourceError:
-        return QStringLiteral(u"设备已拔出或不可用");
+        return QCoreApplication::translate("QtSerialPort", "设备已拔出或不可用");
     case QSerialPort::PermissionError:
-        return QStringLiteral(u"没有权限");
+        return QCoreApplication::translate("QtSerialPort", "没有权限");
     case QSerialPort::ReadError:
-        return QStringLiteral(u"读取出错");
+        return QCoreApplication::translate("QtSerialPort", "读取出错");
     case QSerialPort::WriteError:
-        return QStringLiteral(u"写入出错");
+        return QCoreApplication::translate("QtSerialPort", "写入出错");
     default:
-        return QStringLiteral(u"未知错误");
+        return QCoreApplication::translate("QtSerialPort", "未知错误");
     }
 }
 

@@ -7,17 +7,18 @@
 
 namespace mv47 {
 
-// One code of a one-byte enumeration and the display text it stands for.
+// One code of a one-byte enumeration and the text it stands for, as the model and parameter files
+// hold it (UTF-8, Chinese in every language; the windows show it as ShownCodeText).
 struct CodeEntry {
     quint8 code;
-    QStringView text;
+    const char* text;
 };
 
 // A one-byte enumeration of the module: the codes it knows, in display order, and the text an
 // answer shows for a code outside them (empty for most tables).
 class CodeTable {
 public:
-    constexpr CodeTable(std::span<const CodeEntry> entries, QStringView otherCodesText = {})
+    constexpr CodeTable(std::span<const CodeEntry> entries, const char* otherCodesText = "")
         : entries_(entries), otherCodesText_(otherCodesText) {}
 
     std::span<const CodeEntry> Entries() const { return entries_; }
@@ -30,8 +31,12 @@ public:
 
 private:
     std::span<const CodeEntry> entries_;
-    QStringView otherCodesText_;
+    const char* otherCodesText_;
 };
+
+// A held text as the windows show it: a code table's text in the chosen language, any other text
+// as it is.
+QString ShownCodeText(const QString& held);
 
 const CodeTable& OnOffCodes();           // 1 "开启", 0 "关闭"; any non-zero code is on
 const CodeTable& ApplicationModeCodes(); // 000F02, codes 0..9

@@ -36,16 +36,24 @@ struct ParamSpec {
     bool settable =
         true;            // false: the module only reports it (no page, wizard or Set all writes it)
     int startupRead = 0; // its index in ParamIdList (1..37); 0: not read at start
-    // The name its window gives it (the caption without blanks and colon, "心跳时间"); empty
-    // when no window shows it.
-    QStringView name = {};
+    // The name its window gives it (the caption without blanks and colon, "心跳时间"), in
+    // Chinese as journals record it; nullptr when no window shows it. Shown as ShownName.
+    const char* name = nullptr;
 };
 
 std::span<const ParamSpec> ParamTable();
 
-// How messages, the status bar and mv47ctl name a parameter: its name, or its identifier when
-// no window shows it (or the text is no parameter's identifier).
+// The parameter's name in the chosen language; empty when no window shows it.
+QString ShownName(const ParamSpec& param);
+
+// How messages, the status bar and mv47ctl name a parameter: its shown name, or its identifier
+// when no window shows it (or the text is no parameter's identifier).
 QString ParamNameOf(const QString& id);
+
+// The name a journal records for the parameter: its Chinese name whatever the language, or its
+// identifier as ParamNameOf. ShownRecordedName puts a recorded name into the chosen language.
+QString RecordedNameOf(const QString& id);
+QString ShownRecordedName(const QString& recorded);
 
 // The parameter with exactly this identifier text (case-sensitive); nullptr when none.
 const ParamSpec* FindParamById(QStringView id);

@@ -20,7 +20,7 @@ std::optional<int> BaudCode(const QString& digits) {
     if (!rate)
         return std::nullopt;
     for (const CodeEntry& entry : BaudRateCodes().Entries()) {
-        if (ParseDecimal(entry.text, 999999) == rate)
+        if (ParseDecimal(QString::fromUtf8(entry.text), 999999) == rate)
             return entry.code;
     }
     return std::nullopt;

@@ -1,4 +1,5 @@
 #include "MainRig.h"
+#include "core/Language.h"
 #include "core/StoreSlots.h"
 #include "link/LinkPaceSetting.h"
 #include "main/AppIcons.h"
@@ -160,7 +161,8 @@ TEST(MainWindow, MenusCarryEveryEntryNameSeparatorAndShortcut) {
                    (action->menu() ? QStringLiteral(">") : QString());
     // Every caption carries its access key, the way Chinese menus show it.
     EXPECT_EQ(bar, QStringList({u"sFile:文件(&F)>"_s, u"sSet:设置(&S)>"_s, u"sWindows:窗口(&W)>"_s,
-                                u"mReSet:恢复出厂(&R)"_s, u"sAbout:关于(&A)"_s}));
+                                u"sLanguage:语言 / Language(&L)>"_s, u"mReSet:恢复出厂(&R)"_s,
+                                u"sAbout:关于(&A)"_s}));
 
     EXPECT_EQ(
         Describe(rig.window.findChild<QMenu*>(QStringLiteral("sFile"))),
@@ -292,6 +294,20 @@ TEST(MainWindow, StartUpHookRunsOnce100MsAfterLoad) {
     EXPECT_EQ(startUps, 1);
     rig.clock.Advance(10000);
     EXPECT_EQ(startUps, 1);
+}
+
+TEST(MainWindow, ALanguageChosenInTheMenuIsRememberedForTheNextStart) {
+    MainRig rig;
+    auto* english = rig.window.findChild<QAction*>(QStringLiteral("sEnglish"));
+    ASSERT_NE(english, nullptr);
+    EXPECT_TRUE(rig.window.findChild<QAction*>(QStringLiteral("sChinese"))->isChecked());
+
+    english->trigger();
+
+    EXPECT_EQ(RememberedLanguage(), Language::English);
+    EXPECT_EQ(rig.prompts.Messages(), QStringList(u"界面语言将在下次启动本软件时更换。"_s));
+    EXPECT_EQ(rig.window.menuBar()->actions().constFirst()->text(), u"文件(&F)"_s)
+        << "the windows keep their language until the next start";
 }
 
 TEST(MainWindow, CtrlXEndsWithoutQuestion) {

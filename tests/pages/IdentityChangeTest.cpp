@@ -80,7 +80,7 @@ protected:
 };
 
 TEST_F(IdentityChangeTest, Frame2HoldsTheWarningAndTheButtons) {
-    EXPECT_EQ(Status(), Texts::WarningLine1 + u'\n' + Texts::WarningLine2);
+    EXPECT_EQ(Status(), Texts::WarningLine1.Shown() + u'\n' + Texts::WarningLine2);
     EXPECT_EQ(Button(page, "Command4")->text(), QStringLiteral(u"修改身份地址"));
     EXPECT_EQ(Button(page, "Command5")->text(), QStringLiteral(u"强制修改"));
     EXPECT_EQ(Button(page, "Command6")->text(), QStringLiteral(u"查询状态"));
@@ -159,7 +159,7 @@ TEST_F(IdentityChangeTest, WaitCountsDownAndTheButtonsStayWhereTheyAre) {
 struct ChangeCase {
     const char* entered;
     const char* addressBytes;
-    const QString& verdict;
+    QString verdict;
     bool forceShown;
 };
 

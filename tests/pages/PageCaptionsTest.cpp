@@ -25,7 +25,7 @@ TEST(PageCaptions, EveryBoundCaptionIsInTheNameThatMessagesUse) {
     int rows = 0;
     for (const auto& page : pages) {
         for (const Binding& row : page->Rows()) {
-            EXPECT_TRUE(row.Param().name.toString().contains(row.Name()))
+            EXPECT_TRUE(QString::fromUtf8(row.Param().name).contains(row.Name()))
                 << page->objectName().toStdString() << " slot " << row.slot;
             ++rows;
         }

@@ -38,7 +38,7 @@ QStringList Numbers(quint32 maximum) {
 QStringList TextsOf(const CodeTable& table) {
     QStringList texts;
     for (const CodeEntry& entry : table.Entries())
-        texts << entry.text.toString();
+        texts << QString::fromUtf8(entry.text);
     return texts;
 }
 
@@ -101,7 +101,7 @@ TEST_F(ValueFormRoundTrip, EverySerialSetting) {
     QStringList settings;
     for (const CodeEntry& baud : BaudRateCodes().Entries()) {
         for (const CodeEntry& format : FrameFormatCodes().Entries())
-            settings << baud.text.toString() + format.text.toString();
+            settings << QString::fromUtf8(baud.text) + QString::fromUtf8(format.text);
     }
     const std::unique_ptr<ValueForm> form =
         SerialSettingForm(MakeDropDownList(u"Baud"_s, BaudChoices(), &frame),
@@ -115,7 +115,7 @@ TEST_F(ValueFormRoundTrip, EverySerialSettingInParts) {
     QStringList settings;
     for (const CodeEntry& baud : BaudRateCodes().Entries()) {
         for (const CodeEntry& format : FrameFormatCodes().Entries())
-            settings << baud.text.toString() + format.text.toString();
+            settings << QString::fromUtf8(baud.text) + QString::fromUtf8(format.text);
     }
     for (const ValuePart part : {ValuePart::BaudRate, ValuePart::FrameFormat})
         ExpectRoundTrip(*ValuePartForm(new QLineEdit(&frame), part), Slot::SerialSetting, settings);

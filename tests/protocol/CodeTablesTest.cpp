@@ -33,7 +33,7 @@ TEST_P(CodeTableRoundTrip, EveryCodeEncodesAndDecodesBack) {
     const TableCase& c = GetParam();
     const ParamIdParts id = SplitParamId(c.paramId);
     for (const CodeEntry& entry : c.codes().Entries()) {
-        const QString text = entry.text.toString();
+        const QString text = QString::fromUtf8(entry.text);
         SCOPED_TRACE(text.toStdString());
         const QByteArray code(1, char(entry.code));
         EXPECT_EQ(ValueBytes(c.paramId, text), code);
@@ -59,11 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SerialSettingRoundTrip, EveryFormatWithEveryBaudRate) {
     for (const CodeEntry& format : FrameFormatCodes().Entries()) {
         for (const CodeEntry& baud : BaudRateCodes().Entries()) {
-            const QString storeText = baud.text.toString() + format.text.toString();
+            const QString storeText = QString::fromUtf8(baud.text) + QString::fromUtf8(format.text);
             SCOPED_TRACE(storeText.toStdString());
             const QByteArray bytes = QByteArray(1, char(format.code)) + char(baud.code);
             EXPECT_EQ(ValueBytes("000E00", storeText), bytes);
-            EXPECT_EQ(ValueBytes("000E00", baud.text.toString() + u',' + format.text.toString()),
+            EXPECT_EQ(ValueBytes("000E00", QString::fromUtf8(baud.text) + u',' + QString::fromUtf8(format.text)),
                       bytes);
             ParameterModel model;
             ASSERT_TRUE(DecodeAnswer(model, AnswerFrame(0x000E, 0x00, bytes)));
@@ -77,7 +77,7 @@ TEST(CodeTableTexts, ExactTextsInCodeOrder) {
         QStringList list;
         for (const CodeEntry& entry : table.Entries()) {
             EXPECT_EQ(entry.code, list.size()) << "codes run from 0 without a gap";
-            list << entry.text.toString();
+            list << QString::fromUtf8(entry.text);
         }
         return list;
     };

@@ -2,6 +2,7 @@
 // does, while it talks to a module simulator. Meant for the offscreen platform (see
 // scripts/screenshot.sh --all, which starts the simulator and sets the locale).
 //   mv47-gallery <output folder> [COM number of the simulator, 9 by default] [picture name]
+//                [--lang zh|en]
 // With a picture name only the main window is taken, after the start-up read, as <name>.png
 // (the screenshot command takes it so on a small and on a scaled screen).
 #include "WindowGallery.h"
@@ -33,12 +34,16 @@ bool EnterSampleFolder(const QTemporaryDir& folder) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const QStringList arguments = QApplication::arguments();
+    // --lang is the tool's own option (PrepareToolApplication reads it).
+    QStringList arguments = QApplication::arguments();
+    if (const qsizetype lang = arguments.indexOf(QStringLiteral("--lang")); lang > 0)
+        arguments.remove(lang, 2);
     bool comGiven = true;
     const int comNumber =
         arguments.size() > 2 ? arguments.at(2).toInt(&comGiven) : DefaultComNumber;
     if (arguments.size() < 2 || arguments.size() > 4 || !comGiven) {
-        std::fprintf(stderr, "usage: mv47-gallery <output folder> [COM number] [picture name]\n");
+        std::fprintf(stderr,
+                     "usage: mv47-gallery <output folder> [COM number] [picture name] [--lang zh|en]\n");
         return 2;
     }
     const QDir output(QDir(arguments.at(1)).absolutePath());
