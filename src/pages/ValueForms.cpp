@@ -325,7 +325,7 @@ void ConstrainTyping(QLineEdit* box, int slot, std::optional<ValueRange> range) 
         // write refuses a text that is no address.
         AcceptTyping(box, QStringLiteral("([0-9]{0,3}\\.){0,3}[0-9]{0,3}"));
         FitWidthToShape(box, QStringLiteral("000.000.000.000"));
-        MarkInvalidAddresses(box, param.name.toString());
+        MarkInvalidAddresses(box, ShownName(param));
     } else if (param.kind == ValueKind::Phone) {
         AcceptDigits(box, PhoneDigits);
     }
