@@ -31,7 +31,8 @@ bool Load(const QString& name, const QString& folder) {
         return false;
     }
     Loaded << translator;
-    QObject::connect(translator, &QObject::destroyed, [translator] { Loaded.removeOne(translator); });
+    QObject::connect(translator, &QObject::destroyed,
+                     [translator] { Loaded.removeOne(translator); });
     return QCoreApplication::installTranslator(translator);
 }
 

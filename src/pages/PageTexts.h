@@ -123,12 +123,12 @@ namespace Overview {
 inline constexpr UiText SoftwareVersion = UiText("PageTexts", "当前软件版本：");
 inline constexpr UiText ModuleVersion = UiText("PageTexts", "当前模块版本：");
 inline constexpr UiText AddressMode = UiText("PageTexts", "串口地址模式：");
-inline const QString& TargetAddress = PageTexts::AddressMode::TargetAddress;
+inline constexpr UiText TargetAddress = PageTexts::AddressMode::TargetAddress;
 inline constexpr UiText AddressType = UiText("PageTexts", "类型：");
 inline constexpr UiText AddressLength = UiText("PageTexts", "长度：");
 inline constexpr UiText StartPosition = UiText("PageTexts", "起始位置：");
-inline const QString& GroupMaximum = PageTexts::AddressMode::GroupMaximum;
-inline const QString& DefaultPhone = PageTexts::AddressMode::DefaultPhone;
+inline constexpr UiText GroupMaximum = PageTexts::AddressMode::GroupMaximum;
+inline constexpr UiText DefaultPhone = PageTexts::AddressMode::DefaultPhone;
 inline constexpr UiText BalanceEnquiry = UiText("PageTexts", "话费查询：");
 inline constexpr UiText LoopbackTest = UiText("PageTexts", "回测查询：");
 inline constexpr UiText RemoteSmsChange = UiText("PageTexts", "远程参数短信修改：");

@@ -54,8 +54,9 @@ TEST(ConsoleLogLength, EveryCutKeepsTheBoundsAndOneMark) {
 TEST(ConsoleLogLength, TextSetFromElsewhereIsCutToo) {
     ConsoleRig rig;
     rig.LogBox()->setPlainText(QString(12000, u'x'));
-    const QString cut = QString(ConsoleLog::KeepAfterTrim - ConsoleTexts::CutMark.Shown().size(), u'x') +
-                        ConsoleTexts::CutMark;
+    const QString cut =
+        QString(ConsoleLog::KeepAfterTrim - ConsoleTexts::CutMark.Shown().size(), u'x') +
+        ConsoleTexts::CutMark;
     EXPECT_EQ(rig.LogBox()->toPlainText(), cut);
     EXPECT_EQ(rig.LogText(), cut);
 

@@ -63,7 +63,8 @@ TEST(SerialSettingRoundTrip, EveryFormatWithEveryBaudRate) {
             SCOPED_TRACE(storeText.toStdString());
             const QByteArray bytes = QByteArray(1, char(format.code)) + char(baud.code);
             EXPECT_EQ(ValueBytes("000E00", storeText), bytes);
-            EXPECT_EQ(ValueBytes("000E00", QString::fromUtf8(baud.text) + u',' + QString::fromUtf8(format.text)),
+            EXPECT_EQ(ValueBytes("000E00", QString::fromUtf8(baud.text) + u',' +
+                                               QString::fromUtf8(format.text)),
                       bytes);
             ParameterModel model;
             ASSERT_TRUE(DecodeAnswer(model, AnswerFrame(0x000E, 0x00, bytes)));

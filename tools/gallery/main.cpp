@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
     const int comNumber =
         arguments.size() > 2 ? arguments.at(2).toInt(&comGiven) : DefaultComNumber;
     if (arguments.size() < 2 || arguments.size() > 4 || !comGiven) {
-        std::fprintf(stderr,
-                     "usage: mv47-gallery <output folder> [COM number] [picture name] [--lang zh|en]\n");
+        std::fprintf(
+            stderr,
+            "usage: mv47-gallery <output folder> [COM number] [picture name] [--lang zh|en]\n");
         return 2;
     }
     const QDir output(QDir(arguments.at(1)).absolutePath());
