@@ -3,6 +3,7 @@
 #include "core/Gbk.h"
 #include "core/Language.h"
 #include "flows/ToolRig.h"
+#include "linkui/NetworkPortDialog.h"
 #include "main/ChildWindows.h"
 #include "main/MainTexts.h"
 
@@ -82,11 +83,14 @@ TEST_F(EnglishWindows, ShowNoChineseOutsideDataValues) {
     for (const QString& name :
          {ChildName::Overview, ChildName::SetupWizard, ChildName::AddressMode,
           ChildName::BasicApplication, ChildName::SerialChannel, ChildName::GprsChannel,
-          ChildName::SmsChannel, ChildName::TestConsole, ChildName::Journal}) {
+          ChildName::SmsChannel, ChildName::TestConsole, ChildName::Journal,
+          ChildName::Provisioning}) {
         QWidget* child = rig.window.Children().Show(name);
         ASSERT_NE(child, nullptr) << name.toStdString();
         EXPECT_EQ(ChineseTextsOf(*child).join(u'\n').toStdString(), "") << name.toStdString();
     }
+    NetworkPortDialog networkPort;
+    EXPECT_EQ(ChineseTextsOf(networkPort).join(u'\n').toStdString(), "") << "network port";
     EXPECT_EQ(rig.prompts.Messages()
                   .filter(QRegularExpression(u"[\\x{4e00}-\\x{9fff}]"_s))
                   .join(u'\n')
