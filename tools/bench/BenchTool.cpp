@@ -7,6 +7,7 @@
 #include "main/ToolWiring.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -32,7 +33,7 @@ bool Choose(QWidget& dialog, const char* list, const QString& entry) {
 
 } // namespace
 
-BenchTool::BenchTool() {
+BenchTool::BenchTool(LinkPace pace) {
     QObject::connect(&session_, &LinkSession::CurrentChanged, [this] {
         LinkJob* job = session_.Current();
         const JobKind kind = job == nullptr                     ? JobKind::None
@@ -43,6 +44,8 @@ BenchTool::BenchTool() {
             onChange_();
     });
     WireTool(window_);
+    // The switch is kept per user: it is set whichever way the last run left it.
+    window_.findChild<QAction*>(QStringLiteral("sFastLink"))->setChecked(pace == LinkPace::Fast);
     window_.show();
 }
 

@@ -3,6 +3,7 @@
 #include "TimedSerialPort.h"
 #include "TimedTimers.h"
 #include "core/SharedState.h"
+#include "link/LinkPace.h"
 #include "link/LinkSession.h"
 #include "link/SerialLink.h"
 #include "link/ToolServices.h"
@@ -22,7 +23,8 @@ namespace mv47::bench {
 
 // The whole tool as the application builds it, every window wired, on Qt timers and a real
 // serial port that note their timing, with message boxes that never wait for anyone. It notes
-// when the link's job changes: the search, the start-up read, none.
+// when the link's job changes: the search, the start-up read, none. The link runs at `pace`,
+// switched in the 设置 menu as a user would.
 class BenchTool {
 public:
     enum class JobKind { None, Search, Other };
@@ -32,7 +34,7 @@ public:
         double cpuMs; // this process's CPU time then
     };
 
-    BenchTool();
+    explicit BenchTool(LinkPace pace = LinkPace::Specified);
     ~BenchTool();
 
     // Waits for the connect dialog, chooses the entries as its lists show them ("自动识别"

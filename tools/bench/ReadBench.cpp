@@ -1,9 +1,10 @@
 #include "ReadBench.h"
 
 #include "BenchTool.h"
+#include "link/CandidateWindow.h"
 #include "link/JobTimings.h"
 #include "link/LastKnownLink.h"
-#include "link/ModuleSearch.h"
+#include "link/LineTiming.h"
 #include "link/SerialLink.h"
 #include "platform/PortAddress.h"
 
@@ -64,6 +65,13 @@ std::pair<double, double> MedianExpiry(const TimedTimerFactory& timers,
     return {Median(late), Median(work)};
 }
 
+// How long the link waits after an answer's last byte before it takes the answer: the quiet
+// interval, or at the fast pace the guard.
+std::chrono::milliseconds HandOnWait(const QString& settings, LinkPace pace) {
+    return pace == LinkPace::Fast ? AnswerGuardFor(settings)
+                                  : SerialLink::QuietIntervalFor(settings);
+}
+
 QString PortName(int com) {
     return PortAddress::Local(com).Name();
 }
@@ -98,20 +106,20 @@ double MeasureWakeLatencyMs() {
     return Median(late);
 }
 
-ReadFigures MeasureStartupRead(const QString& port, const QString& baud) {
+ReadFigures MeasureStartupRead(const QString& port, const QString& baud, LinkPace pace) {
     ReadFigures figures;
-    BenchTool tool;
+    BenchTool tool(pace);
     const auto [start, end] = ConnectAndRead(tool, port, baud);
     if (start == nullptr || end == nullptr)
         return figures;
     figures.ok = tool.ReadDone() && tool.Prompts().messages.isEmpty();
     const qint64 startNs = start->atNs;
     const qint64 endNs = end->atNs;
-    const double quietMs = double(SerialLink::QuietIntervalFor(baud).count());
+    const double quietMs = double(HandOnWait(baud, pace).count());
     const double senderMs = double(JobTiming::StartupRead.sender.count());
 
     // Per item: from its send to the last byte of its answer is the module's; then the quiet
-    // interval and the sender belong to the protocol; the rest is the tool's.
+    // interval (or the guard) and the sender belong to the protocol; the rest is the tool's.
     const auto& events = tool.Port().Events();
     const std::vector<qint64> sends = SendsBetween(events, startNs, endNs);
     std::vector<double> added;
@@ -134,17 +142,17 @@ ReadFigures MeasureStartupRead(const QString& port, const QString& baud) {
     figures.medianAnswerMs = Median(answers);
     figures.cpuMsPerItem = figures.items > 0 ? (end->cpuMs - start->cpuMs) / figures.items : 0;
     std::tie(figures.quietLateMs, figures.parseMs) =
-        MedianExpiry(tool.timers, SerialLink::QuietIntervalFor(baud), startNs, endNs);
+        MedianExpiry(tool.timers, HandOnWait(baud, pace), startNs, endNs);
     std::tie(figures.senderLateMs, figures.sendMs) =
         MedianExpiry(tool.timers, JobTiming::StartupRead.sender, startNs, endNs);
     return figures;
 }
 
-DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst) {
+DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst, LinkPace pace) {
     DetectFigures figures;
     // Without a last-known connection on this port the search walks its list in the usual order.
     SaveLastKnownLink(knownFirst ? KnownLinkOf(PortName(com), settings) : KnownLink{});
-    BenchTool tool;
+    BenchTool tool(pace);
     const qint64 clickNs = tool.Connect(PortName(com), AutoDetect, AutoDetect);
     if (clickNs < 0)
         return figures;
@@ -161,13 +169,19 @@ DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst
     const std::vector<qint64> sends = SendsBetween(events, clickNs, end->atNs);
     figures.attempts = int(sends.size());
     std::vector<double> opens;
+    QStringList tried; // the settings of each attempt, in order
     for (const auto& event : events)
-        if (event.kind == Event::Opened && event.atNs >= clickNs && event.atNs <= end->atNs)
+        if (event.kind == Event::Opened && event.atNs >= clickNs && event.atNs <= end->atNs) {
             opens.push_back(event.durationNs / 1e6);
-    // The n-th attempt is due n seconds after the click; then the answer and the quiet interval.
-    figures.floorMs = figures.attempts * double(ModuleSearch::AttemptInterval.count()) +
-                      (sends.empty() ? 0 : AnswerMs(events, sends.back(), end->atNs)) +
-                      double(SerialLink::QuietIntervalFor(settings).count());
+            tried << event.settings;
+        }
+    // The first attempt is due one window after the click, each later one a window of the
+    // attempt before it after that one; then the answer and the wait before it is taken.
+    double windowsMs = 0;
+    for (qsizetype i = 0; i < tried.size(); ++i)
+        windowsMs += double(CandidateWindow::For(tried[i == 0 ? 0 : i - 1], pace).count());
+    figures.floorMs = windowsMs + (sends.empty() ? 0 : AnswerMs(events, sends.back(), end->atNs)) +
+                      double(HandOnWait(settings, pace).count());
     figures.medianOpenMs = Median(opens);
     return figures;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link/LinkPace.h"
+
 #include <QString>
 
 namespace mv47::bench {
@@ -7,8 +9,10 @@ namespace mv47::bench {
 struct ReadFigures {
     bool ok = false;
     int items = 0;
-    double totalMs = 0;       // from the start of the read to its end
-    double floorMs = 0;       // the module's answer times + quiet interval + 10 ms, per item
+    double totalMs = 0; // from the start of the read to its end
+    // Per item: the module's answer time + the quiet interval (at the fast pace: the guard) +
+    // 10 ms.
+    double floorMs = 0;
     double medianAddedMs = 0; // per item: what the tool took beyond that floor
     double worstAddedMs = 0;
     double firstSendMs = 0; // from the start of the read to its first send (the sender: 10 ms)
@@ -28,8 +32,10 @@ struct ReadFigures {
 struct DetectFigures {
     bool ok = false;
     int attempts = 0;
-    double ms = 0;      // from the start of the search to the module's answer
-    double floorMs = 0; // one second per attempt + the last probe's answer + the quiet interval
+    double ms = 0; // from the start of the search to the module's answer
+    // Each attempt's window (a second at the specified pace) + the last probe's answer + the
+    // quiet interval (at the fast pace: the guard).
+    double floorMs = 0;
     double medianOpenMs = 0; // what opening the port for one attempt took
 };
 
@@ -51,8 +57,9 @@ struct IdleFigures {
 double MeasureWakeLatencyMs();
 
 // The whole tool connecting to mv47-sim on the port named `port` ("COM41" or a network address
-// it lists) at `baud`, N,8,1: its start-up read of 37 parameters.
-ReadFigures MeasureStartupRead(const QString& port, const QString& baud);
+// it lists) at `baud`, N,8,1, at `pace`: its start-up read of 37 parameters.
+ReadFigures MeasureStartupRead(const QString& port, const QString& baud,
+                               LinkPace pace = LinkPace::Specified);
 
 // The connect dialog with the port `port` (a name or "自动识别") and every rate and format on
 // "自动识别", from the click until the module was found and its read begins. The last connection
@@ -62,7 +69,8 @@ SearchFigures MeasureSearch(const QString& port);
 // Auto-detection by the connect dialog over every rate and format of COM<com>, the module being
 // at `settings`; `knownFirst` keeps those settings as the last connection's, so they are tried
 // first, otherwise the list is walked in its usual order.
-DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst);
+DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst,
+                               LinkPace pace = LinkPace::Specified);
 
 // After connecting and the start-up read, the CPU the whole tool takes over `seconds` of doing
 // nothing, and the peak RSS.

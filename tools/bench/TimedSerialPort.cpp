@@ -11,7 +11,7 @@ TimedSerialPort::TimedSerialPort(SerialPort& inner) : inner_(inner) {
 bool TimedSerialPort::Open(const PortAddress& address, const QString& settings) {
     const qint64 startNs = NowNs();
     const bool opened = inner_.Open(address, settings);
-    events_.push_back({Event::Opened, startNs, 0, NowNs() - startNs});
+    events_.push_back({Event::Opened, startNs, 0, NowNs() - startNs, settings});
     SetOpenFailure(inner_.LastOpenFailure());
     return opened;
 }

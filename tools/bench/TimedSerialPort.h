@@ -16,6 +16,7 @@ public:
         qint64 atNs;
         qint64 bytes = 0;
         qint64 durationNs = 0;
+        QString settings = {}; // Opened: the line settings asked for
     };
 
     explicit TimedSerialPort(SerialPort& inner);

@@ -3,6 +3,7 @@
 #include "BenchSimulator.h"
 #include "ConsoleBench.h"
 #include "CtlBench.h"
+#include "FastBench.h"
 #include "JournalBench.h"
 #include "NetworkBench.h"
 #include "QuietPlatformMessages.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
         Detection(ports.Path());
     if (wanted("idle"))
         Idle(ports.Path());
+    if (wanted("fast"))
+        FastPace(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("network"))
         ServedRead(ports.Path(), [](const QString& line) { Line(line); });
     if (wanted("search"))
