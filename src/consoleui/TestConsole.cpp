@@ -124,13 +124,13 @@ bool TestConsole::SendData() {
     request.frame.phone = send.phone->text();
     const BytesOrFailure frame = SendBytesFor(request);
     if (frame.Failed()) {
-        services_.prompts.Message(frame.failure);
+        services_.prompts.Warning(frame.failure);
         return false;
     }
     if (frame.bytes.isEmpty())
         return false; // no header and no data: nothing to send or log
     if (!services_.link.IsOpen()) {
-        services_.prompts.Message(LinkTexts::PortClosed); // nothing leaves, nothing is logged
+        services_.prompts.Warning(LinkTexts::PortClosed); // nothing leaves, nothing is logged
         return false;
     }
     TakeOverLink();
@@ -144,7 +144,7 @@ void TestConsole::PollPassive() {
         return;
     const BytesOrFailure poll = BuildPollFrame(controls_.receive.passiveAddress->text());
     if (poll.Failed()) {
-        services_.prompts.Message(poll.failure);
+        services_.prompts.Warning(poll.failure);
         return;
     }
     TakeOverLink();
@@ -198,7 +198,7 @@ bool TestConsole::SaveRecord() {
         !services_.prompts.Question(ReplaceRecordFile.arg(QFileInfo(*path).fileName())))
         return false;
     if (!record_.SaveTo(*path, header)) {
-        services_.prompts.Message(SaveRecordFailed);
+        services_.prompts.Warning(SaveRecordFailed);
         return false;
     }
     return true;

@@ -53,7 +53,7 @@ bool FileCommands::TakeCurrentFile(Dialog dialog, const QString& title, const QS
     const QFileInfo existing(path);
     if (dialog == Dialog::Open) {
         if (!existing.exists()) {
-            prompts_.Message(FileTexts::OpenedFileMissing); // the store and the panel stay
+            prompts_.Warning(FileTexts::OpenedFileMissing); // the store and the panel stay
             return false;
         }
     } else if (existing.exists() &&

@@ -38,13 +38,13 @@ bool LoadParamFile(SharedState& state, UserPrompts& prompts, const std::function
     if (!HasUsablePath(state)) {
         runOpen();
         if (!HasUsablePath(state)) {
-            prompts.Message(FileTexts::OpenedFileMissing);
+            prompts.Warning(FileTexts::OpenedFileMissing);
             return false;
         }
     }
     const IniReadResult read = ReadIniFile(state.CurrentFile);
     if (!read.ok) {
-        prompts.Message(
+        prompts.Warning(
             FileTexts::ReadFailed.arg(QDir::toNativeSeparators(state.CurrentFile), read.error));
         return false;
     }
@@ -59,7 +59,7 @@ bool SaveParamFile(SharedState& state, UserPrompts& prompts,
     if (!HasUsablePath(state)) {
         runSaveAs();
         if (!HasUsablePath(state)) {
-            prompts.Message(FileTexts::SavedFileMissing);
+            prompts.Warning(FileTexts::SavedFileMissing);
             return false;
         }
     }
@@ -68,7 +68,7 @@ bool SaveParamFile(SharedState& state, UserPrompts& prompts,
     });
     if (error.isEmpty())
         return true;
-    prompts.Message(FileTexts::SaveFailed.arg(QDir::toNativeSeparators(state.CurrentFile), error));
+    prompts.Warning(FileTexts::SaveFailed.arg(QDir::toNativeSeparators(state.CurrentFile), error));
     return false;
 }
 

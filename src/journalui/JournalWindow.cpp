@@ -208,7 +208,7 @@ void JournalWindow::ExportCsv() {
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(JournalCsv(shown_, ShownJournalWording())) < 0 || !file.commit()) {
-        prompts_.Message(JournalWindowTexts::ExportFailed.arg(QDir::toNativeSeparators(*path),
+        prompts_.Warning(JournalWindowTexts::ExportFailed.arg(QDir::toNativeSeparators(*path),
                                                               file.errorString()),
                          JournalWindowTexts::ExportTitle);
     }

@@ -84,12 +84,12 @@ void IdentityDialogue::ApplyForChange() {
 
 void IdentityDialogue::ForceChange() {
     if (!tempFlag_) {
-        services_.prompts.Message(Texts::ApplyFirst);
+        services_.prompts.Warning(Texts::ApplyFirst);
         return;
     }
     // An address refused when it was entered is never sent.
     if (!IsAddress(tempAdd_)) {
-        services_.prompts.Message(Texts::AddressOutOfRange);
+        services_.prompts.Warning(Texts::AddressOutOfRange);
         return;
     }
     if (!services_.prompts.Question(Texts::ForceQuestion.arg(tempAdd_)))
@@ -138,7 +138,7 @@ void IdentityDialogue::ABaa() {
         return;
     tempAdd_ = *number;
     if (!IsAddress(tempAdd_)) {
-        services_.prompts.Message(Texts::AddressOutOfRange);
+        services_.prompts.Warning(Texts::AddressOutOfRange);
         return;
     }
     SendAndWait(MakeNewIdentityAddress(quint16(tempAdd_)), Texts::Submitting);

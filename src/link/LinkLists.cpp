@@ -46,7 +46,7 @@ bool InitLinkLists(LinkLists& lists, SharedState& state, LinkSession& session, U
             throw std::bad_function_call();
         SetPortList(lists, listPorts());
     } catch (const std::exception&) {
-        prompts.Message(ConnectTexts::InitFailed);
+        prompts.Warning(ConnectTexts::InitFailed);
         return false;
     }
     FillParamIdList(state);

@@ -45,7 +45,7 @@ void SerialLink::ClosePort() {
 
 void SerialLink::SendFrame(const FrameBuffer& buffer, int count) {
     if (count < 1 || count > FrameBufferSize) {
-        prompts_.Message(LinkTexts::SendFailed);
+        prompts_.Warning(LinkTexts::SendFailed);
         return;
     }
     const quint8 command = count > CommandByte ? buffer[CommandByte] : 0;
@@ -64,7 +64,7 @@ void SerialLink::Send(const QByteArray& bytes) {
     if (!port_.IsOpen())
         return; // the sender's watchdog tells the user in its own time
     if (bytes.isEmpty() || !port_.Write(bytes))
-        prompts_.Message(LinkTexts::SendFailed);
+        prompts_.Warning(LinkTexts::SendFailed);
 }
 
 void SerialLink::OnBytesArrived() {

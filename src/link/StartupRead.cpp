@@ -56,7 +56,7 @@ void StartupRead::OnDone() {
 void StartupRead::OnFailed() {
     // What was read before the item that did not answer is in the store, the rest is not.
     panels_.SetPanelText(StatusPanelSource, ConnectTexts::SourceModuleIncomplete);
-    services_.prompts.Message(
+    services_.prompts.Warning(
         LinkTexts::FailedAt(ConnectTexts::QueryFailed, ParamNameOf(job_.IdAt(job_.Index()))));
 }
 

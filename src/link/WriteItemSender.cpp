@@ -8,7 +8,7 @@ namespace mv47 {
 bool SendWriteItem(const ToolServices& services, const WriteItem& item) {
     const CommandFrame frame = MakeWriteCommand(item.id, item.value);
     if (!frame.Fits()) {
-        services.prompts.Message(LinkTexts::ValueTooLong(item.id));
+        services.prompts.Warning(LinkTexts::ValueTooLong(item.id));
         return false;
     }
     services.link.SendFrame(frame);

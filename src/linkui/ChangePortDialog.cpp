@@ -50,7 +50,7 @@ void ChangePortDialog::OnAttemptTimer() {
         return;
     const LinkCandidate candidate = candidates_.first();
     if (!services_.link.OpenPort(candidate.address, candidate.settings)) {
-        services_.prompts.Message(
+        services_.prompts.Warning(
             PortFailureMessage(candidate.address, services_.link.Port().LastOpenFailure()));
         return;
     }

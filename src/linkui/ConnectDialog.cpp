@@ -138,7 +138,7 @@ void ConnectDialog::OnSearchFailed(const QStringList& openFailures,
     // Why first, then what the search concluded, then what to do about it.
     const QStringList text =
         openFailures + QStringList{ConnectTexts::DetectionFailed} + openFailureHints;
-    services_.prompts.Message(text.join(QLatin1Char('\n')));
+    services_.prompts.Warning(text.join(QLatin1Char('\n')));
 }
 
 void ConnectDialog::OnModuleFound(const LinkCandidate& candidate) {

@@ -245,7 +245,7 @@ void LinkDialog::RunOrReport(const QString& errorText, const std::function<bool(
         done = false;
     }
     if (!done)
-        services_.prompts.Message(errorText);
+        services_.prompts.Warning(errorText);
 }
 
 } // namespace mv47

@@ -56,7 +56,7 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts, St
                      [connectDialog] { connectDialog()->OpenAgain(); });
     QObject::connect(&window, &MainWindow::RereadRequested, &window, [&window, &read] {
         if (!window.Services().link.IsOpen()) {
-            window.Services().prompts.Message(MainTexts::PortNotOpen);
+            window.Services().prompts.Warning(MainTexts::PortNotOpen);
             return;
         }
         read.CheckMV47();

@@ -172,7 +172,7 @@ AboutBox* MainWindow::ShowAbout() {
 
 void MainWindow::FactoryReset() {
     if (!services_.link.IsOpen()) {
-        services_.prompts.Message(MainTexts::PortNotOpen);
+        services_.prompts.Warning(MainTexts::PortNotOpen);
         return;
     }
     if (!services_.prompts.WarningQuestion(MainTexts::FactoryResetQuestion,

@@ -48,7 +48,7 @@ void SetAll::Run() {
     if (open) {
         const QStringList unwritable = Unwritable(*taken, rows);
         if (!unwritable.isEmpty()) {
-            services_.prompts.Message(MainTexts::SetAllUnwritable(unwritable));
+            services_.prompts.Warning(MainTexts::SetAllUnwritable(unwritable));
             return;
         }
     }
@@ -95,7 +95,7 @@ std::optional<TextTable> SetAll::TakeRedControls(const std::map<int, const Bindi
         taken[size_t(param->slot)] = *text;
     }
     if (!problems.isEmpty()) {
-        services_.prompts.Message(problems.join(QLatin1Char('\n')));
+        services_.prompts.Warning(problems.join(QLatin1Char('\n')));
         return std::nullopt;
     }
     return taken;
@@ -158,7 +158,7 @@ void SetAll::EndWritten() {
 
 void SetAll::Tell(const QString& message) {
     Q_EMIT WriteEnded();
-    services_.prompts.Message(message);
+    services_.prompts.Warning(message);
 }
 
 void SetAll::GiveUp() {

@@ -147,7 +147,7 @@ void WirePortLoss(MainWindow& window, SerialPort& port) {
         services.session.Cancel();
         window.HideWaitBox();
         window.SetPanelText(StatusPanelLink, ConnectTexts::NotConnected);
-        services.prompts.Message(MainTexts::PortLost(services.link.Address().Name(), reason));
+        services.prompts.Warning(MainTexts::PortLost(services.link.Address().Name(), reason));
     });
 }
 
@@ -158,7 +158,7 @@ Journal& WireJournal(MainWindow& window) {
     new ModuleJournal(window.Services(), journal, &journal);
     QObject::connect(&journal, &Journal::TroubleFound, &window,
                      [&window](const JournalTrouble& trouble) {
-                         window.Services().prompts.Message(ShownJournalWording().Message(trouble));
+                         window.Services().prompts.Warning(ShownJournalWording().Message(trouble));
                      });
     window.Children().Register(
         ChildName::Journal,

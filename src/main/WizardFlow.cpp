@@ -72,7 +72,7 @@ void WizardFlow::OnIntroNext() {
 
 void WizardFlow::OnModeNext() {
     if (const std::optional<QString> failed = Form6()->Problem()) {
-        services_.prompts.Message(*failed);
+        services_.prompts.Warning(*failed);
         return;
     }
     Form7()->ShowData();
@@ -81,13 +81,13 @@ void WizardFlow::OnModeNext() {
 
 void WizardFlow::Finish() {
     if (const std::optional<QString> failed = Form7()->Problem()) {
-        services_.prompts.Message(*failed);
+        services_.prompts.Warning(*failed);
         return;
     }
     // Form6 may have changed since its "下一步" (its window stays reachable, and a file opened
     // meanwhile refills it), so its entries are checked again before anything is taken.
     if (Form6()->Problem()) {
-        services_.prompts.Message(WizardTexts::EntriesFaulty);
+        services_.prompts.Warning(WizardTexts::EntriesFaulty);
         return;
     }
     const QList<WriteItem> items = Form6()->WriteItems() + Form7()->WriteItems();

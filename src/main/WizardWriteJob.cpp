@@ -13,7 +13,7 @@ WizardWriteJob::WizardWriteJob(const ToolServices& services)
     QObject::connect(&job_, &LinkJob::Done, &job_,
                      [this] { services_.prompts.Message(WizardTexts::WriteDone); });
     QObject::connect(&job_, &LinkJob::Failed, &job_, [this] {
-        services_.prompts.Message(LinkTexts::WithConfirmed(
+        services_.prompts.Warning(LinkTexts::WithConfirmed(
             WizardTexts::WriteFailed, ConfirmedWrites(services_.state.Params, job_)));
     });
 }

@@ -11,7 +11,7 @@ QString TakeGroupNumberBox(QLineEdit& box, UserPrompts& prompts) {
     const GroupNumberConversion conversion = GroupNumberFromBox(box.text());
     if (conversion.outOfRange) {
         box.setText(QStringLiteral("0"));
-        prompts.Message(PageTexts::GprsChannel::GroupNumberOutOfRange);
+        prompts.Warning(PageTexts::GprsChannel::GroupNumberOutOfRange);
     }
     return conversion.hexDigits;
 }

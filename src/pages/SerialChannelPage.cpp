@@ -82,7 +82,7 @@ void SerialChannelPage::ShowPassiveAddress(bool shown) {
 bool SerialChannelPage::CheckBeforeWrite() {
     if (combo2_->currentIndex() >= 0 && combo3_->currentIndex() >= 0)
         return true;
-    Services().prompts.Message(Texts::NoLineChoice);
+    Services().prompts.Warning(Texts::NoLineChoice);
     return false;
 }
 

@@ -123,7 +123,7 @@ std::optional<QList<WriteItem>> SettingsPage::CheckedWriteItems() {
     QStringList problems;
     QList<WriteItem> items = WriteItems(problems);
     if (!problems.isEmpty()) {
-        Notify(problems.join(QLatin1Char('\n')));
+        Warn(problems.join(QLatin1Char('\n')));
         return std::nullopt;
     }
     return items;
@@ -139,7 +139,7 @@ bool SettingsPage::TakeWriteItems(const QList<WriteItem>& items) {
 
 void SettingsPage::StartQuery() {
     if (!services_.link.IsOpen()) {
-        Notify(LinkTexts::PortClosed); // nothing could answer
+        Warn(LinkTexts::PortClosed); // nothing could answer
         return;
     }
     queryJob_.SetIds(QueryIds());
@@ -193,13 +193,17 @@ void SettingsPage::FinishWrite() {
 
 void SettingsPage::NotifyFailure(const QString& text, const ItemJob& job) {
     // A write names what the module confirmed before the item that failed.
-    Notify(
+    Warn(
         LinkTexts::FailedAt(text, ParamNameOf(job.IdAt(job.Index())),
                             &job == &writeJob_ ? ConfirmedWrites(State().Params, job) : QString()));
 }
 
 void SettingsPage::Notify(const QString& text) {
     services_.prompts.Message(text);
+}
+
+void SettingsPage::Warn(const QString& text) {
+    services_.prompts.Warning(text);
 }
 
 void SettingsPage::closeEvent(QCloseEvent* event) {

@@ -113,6 +113,7 @@ private:
     void FinishQuery(); // every query item answered
     void FinishWrite(); // every write item answered
     void Notify(const QString& text);
+    void Warn(const QString& text); // something failed or was refused
     // The write items after the checks; nullopt (the messages shown) when a field fails.
     std::optional<QList<WriteItem>> CheckedWriteItems();
     // Each display text into its slot, the items into the write job's list; then the Save command

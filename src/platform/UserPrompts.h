@@ -16,6 +16,9 @@ public:
     virtual ~UserPrompts() = default;
     // A message box with OK.
     virtual void Message(const QString& text, const QString& title = {}) = 0;
+    // A message box with OK that warns: something failed or was refused. A plain message where
+    // nobody sees the box.
+    virtual void Warning(const QString& text, const QString& title = {}) { Message(text, title); }
     // OK/Cancel; true for OK.
     virtual bool Question(const QString& text, const QString& title = {}) = 0;
     // OK/Cancel before a step that cannot be undone: a warning, with Cancel the default button.

@@ -29,10 +29,18 @@ QString QtUserPrompts::TitleOr(const QString& title) const {
     return defaultTitle_.isEmpty() ? QCoreApplication::applicationName() : defaultTitle_;
 }
 
-void QtUserPrompts::Message(const QString& text, const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, TitleOr(title), text, QMessageBox::Ok, parent_);
+void QtUserPrompts::Tell(QMessageBox::Icon icon, const QString& text, const QString& title) {
+    QMessageBox box(icon, TitleOr(title), text, QMessageBox::Ok, parent_);
     MakeRoomForTitle(box);
     box.exec();
+}
+
+void QtUserPrompts::Message(const QString& text, const QString& title) {
+    Tell(QMessageBox::NoIcon, text, title);
+}
+
+void QtUserPrompts::Warning(const QString& text, const QString& title) {
+    Tell(QMessageBox::Warning, text, title);
 }
 
 bool QtUserPrompts::Ask(QMessageBox::Icon icon, const QString& text, const QString& title,

@@ -20,6 +20,7 @@ public:
     void SetDefaultTitle(const QString& title) { defaultTitle_ = title; }
 
     void Message(const QString& text, const QString& title = {}) override;
+    void Warning(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
     bool WarningQuestion(const QString& text, const QString& title = {}) override;
     SaveChoice AskToSave(const QString& text, const QString& title = {}) override;
@@ -36,6 +37,7 @@ public:
 
 private:
     QString TitleOr(const QString& title) const;
+    void Tell(QMessageBox::Icon icon, const QString& text, const QString& title);
     bool Ask(QMessageBox::Icon icon, const QString& text, const QString& title,
              QMessageBox::StandardButton defaultButton);
     std::optional<QString> ChooseFile(const QString& title, const QString& filter,

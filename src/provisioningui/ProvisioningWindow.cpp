@@ -135,7 +135,7 @@ void ProvisioningWindow::ChooseTemplate() {
     if (!chosen || chosen->isEmpty())
         return;
     if (const std::optional<QString> problem = station_.SetTemplate(*chosen)) {
-        prompts_.Message(*problem);
+        prompts_.Warning(*problem);
         return;
     }
     template_->setText(QDir::toNativeSeparators(station_.TemplatePath()));

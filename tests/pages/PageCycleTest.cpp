@@ -168,6 +168,8 @@ TEST_P(AfterTheEnd, StrayAnswersShowNothingAndSendNothing) {
     const QString outcome = QString::fromUtf16(job.outcome);
     ASSERT_EQ(rig.prompts.Messages(),
               QStringList({job.unanswered ? FailedAt(outcome, job.unanswered) : outcome}));
+    EXPECT_EQ(rig.prompts.Warnings().size(), job.unanswered ? 1 : 0)
+        << "a failure warns; done is only said";
 
     ReadParamText(rig.state.Params, Slot::BalanceEnquiry, {});
     const QByteArray answer = QByteArray::fromHex("4F3F2F1F5F6F0004000F090301");

@@ -74,6 +74,7 @@ TEST_F(QtUserPromptsTest, BoxesAreWideEnoughForTheirTitleAndShowWhatTheyAre) {
         QMessageBox::Icon icon;
     } cases[] = {
         {"message", [&] { prompts.Message(shortText); }, QMessageBox::NoIcon},
+        {"warning", [&] { prompts.Warning(shortText); }, QMessageBox::Warning},
         {"question", [&] { prompts.Question(shortText); }, QMessageBox::Question},
         {"warning question", [&] { prompts.WarningQuestion(shortText); }, QMessageBox::Warning},
     };

@@ -3,7 +3,13 @@
 namespace mv47::test {
 
 void ScriptedPrompts::Message(const QString& text, const QString& title) {
-    shown.push_back({QStringLiteral("message"), text, title});
+    shown.push_back({QStringLiteral("message"), text, title, warningPending_});
+    warningPending_ = false;
+}
+
+void ScriptedPrompts::Warning(const QString& text, const QString& title) {
+    warningPending_ = true;
+    Message(text, title);
 }
 
 bool ScriptedPrompts::Question(const QString& text, const QString& title) {
@@ -70,6 +76,14 @@ std::optional<QString> ScriptedPrompts::SaveFile(const QString& title, const QSt
 
 QStringList ScriptedPrompts::Messages() const {
     return TextsOf(QStringLiteral("message"));
+}
+
+QStringList ScriptedPrompts::Warnings() const {
+    QStringList texts;
+    for (const auto& s : shown)
+        if (s.kind == QStringLiteral("message") && s.warning)
+            texts << s.text;
+    return texts;
 }
 
 QStringList ScriptedPrompts::Questions() const {

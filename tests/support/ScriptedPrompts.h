@@ -15,10 +15,12 @@ public:
         QString kind; // "message", "question", "save question", "input", "open", "save"
         QString text; // message text, question, prompt or dialog title
         QString title;
-        bool warning = false; // a question before a step that cannot be undone
+        bool warning = false; // a warning, or a question before a step that cannot be undone
     };
 
     void Message(const QString& text, const QString& title = {}) override;
+    // Recorded as a message that warns (through Message, so a rig that watches messages sees it).
+    void Warning(const QString& text, const QString& title = {}) override;
     bool Question(const QString& text, const QString& title = {}) override;
     bool WarningQuestion(const QString& text, const QString& title = {}) override;
     SaveChoice AskToSave(const QString& text, const QString& title = {}) override;
@@ -43,11 +45,13 @@ public:
     // Record
     std::vector<Shown> shown;
     QStringList Messages() const; // texts of the message boxes, in order
+    QStringList Warnings() const; // texts of the message boxes that warned, in order
     QStringList Questions() const;
     QStringList SaveQuestions() const;
     void Clear() { shown.clear(); }
 
 private:
+    bool warningPending_ = false;
     bool NextAnswer(); // the next scripted answer to a question; OK when none is left
     QStringList TextsOf(const QString& kind) const;
 };
