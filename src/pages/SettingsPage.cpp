@@ -74,6 +74,8 @@ void SettingsPage::AddContent(QWidget* content) {
 
 void SettingsPage::Bind(Binding row) {
     row.form->TrackChanges();
+    for (QWidget* control : row.form->Controls())
+        ReserveMarkerRoom(control);
     ShowRange(row);
     rows_.push_back(std::move(row));
 }
