@@ -2,6 +2,7 @@
 
 #include "core/StoreSlots.h"
 #include "pages/ChangeMark.h"
+#include "pages/FittedWidth.h"
 #include "pages/IdentityChange.h"
 #include "pages/PageWidgets.h"
 #include "pages/RangeHint.h"
@@ -114,13 +115,36 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
                 << placeNumber(text8_, Texts::BackupServerPort, 7, 2)
                 << place(text11_, Texts::BackupDomain, 8, 0, WholeRow - 1);
 
-    // Frame2 lies over the server rows; it shows only with a public server, when they are hidden.
+    // With a public server, in place of the own server's rows: what its write fixes, read-only.
+    const struct {
+        int slot;
+        const char* name;
+        QString caption;
+        int row;
+        int column;
+        int span;
+    } fixedPlaces[] = {{Slot::MainServerIp, "FixedIp", Texts::MainServerIp, 5, 0, 1},
+                       {Slot::MainServerPort, "FixedPort", Texts::MainServerPort, 5, 2, 1},
+                       {Slot::MainDomain, "FixedHost", Texts::MainDomain, 6, 0, WholeRow - 1}};
+    for (const auto& fixed : fixedPlaces) {
+        QLineEdit* box = edit(fixed.name);
+        box->setReadOnly(true);
+        // As wide as public server 1's value, which public server 2's matches in length.
+        const std::optional<FixedServerValue> value =
+            FixedValueOf(ServerType::PublicServer1, fixed.slot, QStringLiteral("UDP"));
+        FitWidthToShape(box, value ? value->text : QString());
+        fixedBoxes_.push_back({fixed.slot, box});
+        fixedServerRows_ << place(box, fixed.caption, fixed.row, fixed.column, fixed.span);
+    }
+
+    // Frame2 lies over the server rows below the fixed ones; it shows only with a public server,
+    // when they are hidden.
     frame2_ = new QGroupBox(Texts::IdentityFrame, frame);
     frame2_->setObjectName(QStringLiteral("Frame2"));
     frame2_->setAutoFillBackground(true);
-    grid->addWidget(frame2_, 5, 0, 4, WholeRow);
+    grid->addWidget(frame2_, 7, 0, 4, WholeRow);
     identity_ = new IdentityChange(services, frame2_);
-    grid->setRowStretch(9, 1);
+    grid->setRowStretch(11, 1);
     AddContent(frame);
 
     // In query order: the server type goes before the main address, port and domain, since
@@ -153,6 +177,8 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
                 OnServerSelected(choice);
         });
     }
+    connect(combo1_, &QComboBox::currentIndexChanged, this,
+            [this] { ShowFixedServer(SelectedServer()); });
 
     // Load: the first network mode and channel; no server is chosen yet, which writes as public
     // server 1, so its fields show.
@@ -198,6 +224,18 @@ void GprsChannelPage::ShowFieldsFor(ServerType choice) {
     text1_->setReadOnly(choice == ServerType::PublicServer2);
     if (choice == ServerType::OwnServer)
         frame2_->hide();
+    ShowFixedServer(choice);
+}
+
+void GprsChannelPage::ShowFixedServer(ServerType choice) {
+    bool fixed = false;
+    for (const auto& [slot, box] : fixedBoxes_) {
+        const std::optional<FixedServerValue> value =
+            FixedValueOf(choice, slot, ChosenEntry(combo1_));
+        box->setText(value ? value->text : QString());
+        fixed = value.has_value();
+    }
+    SetShown(fixedServerRows_, fixed);
 }
 
 void GprsChannelPage::AfterFill() {

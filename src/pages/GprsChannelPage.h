@@ -4,6 +4,9 @@
 #include "protocol/CommandFrame.h"
 #include "protocol/ServerType.h"
 
+#include <utility>
+#include <vector>
+
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
@@ -44,6 +47,9 @@ private:
     // An option became selected: its fields, its colour red and the other two normal.
     void OnServerSelected(ServerType choice);
     void ShowFieldsFor(ServerType choice);
+    // With a public server: the main address, port and domain its write fixes, greyed, in place
+    // of the own server's rows.
+    void ShowFixedServer(ServerType choice);
 
     QLineEdit* text1_ = nullptr;      // identity address
     QLineEdit* text2_ = nullptr;      // internal code (read-only)
@@ -68,6 +74,10 @@ private:
     QList<QWidget*> networkModeRow_;     // caption and Combo1
     QList<QWidget*> channelRow_;         // caption and Combo2
     QList<QWidget*> serverRows_;         // main and backup address, port, domain with captions
+    // The main address, port and domain a public server's write fixes, read-only; with their
+    // captions in fixedServerRows_.
+    std::vector<std::pair<int, QLineEdit*>> fixedBoxes_;
+    QList<QWidget*> fixedServerRows_;
 };
 
 } // namespace mv47

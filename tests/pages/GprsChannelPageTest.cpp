@@ -171,6 +171,37 @@ TEST_F(GprsChannelPageTest, Frame2ShowsForPublicServer2AndOnlyOwnServerHidesIt) 
     EXPECT_FALSE(Frame2Shown());
 }
 
+// A public server's write fixes the main address, port and domain; the page shows them greyed
+// where the own server's rows would be, following the network mode, and lets nobody edit them.
+TEST_F(GprsChannelPageTest, PublicServersShowTheAddressPortAndHostTheyWillWrite) {
+    const struct {
+        const char* option;
+        const char* networkMode;
+        QString host;
+        QString port;
+    } cases[] = {
+        {"Option3", "TCP", PublicServer1Host, QStringLiteral("10000")},
+        {"Option3", "UDP", PublicServer1Host, QStringLiteral("20000")},
+        {"Option2", "UDP", PublicServer2Host, QStringLiteral("2573")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.option) + " " + each.networkMode);
+        Button(page, each.option)->click();
+        ASSERT_TRUE(SelectEntry(List(page, "Combo1"), QLatin1String(each.networkMode)));
+        const std::pair<const char*, QString> shown[] = {{"FixedIp", QStringLiteral("0.0.0.0")},
+                                                         {"FixedPort", each.port},
+                                                         {"FixedHost", each.host}};
+        for (const auto& [name, text] : shown) {
+            EXPECT_TRUE(FieldShown(name)) << name;
+            EXPECT_EQ(Edit(page, name)->text(), text) << name;
+            EXPECT_TRUE(Edit(page, name)->isReadOnly()) << name;
+        }
+    }
+    Button(page, "Option1")->click();
+    for (const char* name : {"FixedIp", "FixedPort", "FixedHost"})
+        EXPECT_FALSE(FieldShown(name)) << name;
+}
+
 TEST_F(GprsChannelPageTest, Frame2ShowsWhenAWriteForPublicServer2Completes) {
     ASSERT_TRUE(rig.OpenPort());
     SetOwnFields();
@@ -369,7 +400,8 @@ TEST_F(GprsChannelPageTest, GroupNumberAboveTheRangeIsToldAndWrittenAsZero) {
                      SavedLocallyOnly}));
     EXPECT_EQ(Edit(page, "Text3")->text(), QStringLiteral("0"));
     EXPECT_EQ(ParamText(rig.state.Params, Slot::GroupNumber), QStringLiteral("00000000"));
-    EXPECT_EQ(WriteList(PageProbe::WriteItems(page))[1], (SentItem{"000D03", "00000000", "00 00 00 00", 16}));
+    EXPECT_EQ(WriteList(PageProbe::WriteItems(page))[1],
+              (SentItem{"000D03", "00000000", "00 00 00 00", 16}));
 }
 
 // The fill from the store; the page starts with its load state and sentinel texts in the
