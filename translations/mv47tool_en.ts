@@ -724,6 +724,10 @@ Exit status: 0 every port succeeded, 1 a port failed, 2 usage error.
         <source>GPRS标志（%1）</source>
         <translation>GPRS flag (%1)</translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>FileTexts</name>
@@ -1918,6 +1922,14 @@ Please wait…</translation>
         <source>从域名：</source>
         <translation>Backup domain:</translation>
     </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>字节</source>
+        <translation>bytes</translation>
+    </message>
 </context>
 <context>
     <name>ParamTable</name>
@@ -2072,17 +2084,6 @@ Please wait…</translation>
     <message>
         <source>回测测试</source>
         <translation>Loopback test</translation>
-    </message>
-</context>
-<context>
-    <name>PageTexts</name>
-    <message>
-        <source>秒</source>
-        <translation>s</translation>
-    </message>
-    <message>
-        <source>字节</source>
-        <translation>bytes</translation>
     </message>
 </context>
 <context>

@@ -27,7 +27,7 @@ QString DisplayTextOf(const ParamSpec& param, const QString& storeText) {
 QStringList OverviewLines(const TextTable& store) {
     QStringList lines;
     for (const ParamSpec* param : StartupReadParams())
-        lines << CaptionOf(*param) + QChar(u'：') +
+        lines << CaptionOf(*param) + Texts().captionValueSeparator +
                      DisplayTextOf(*param, store[size_t(param->slot)]);
     return lines;
 }

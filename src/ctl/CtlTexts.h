@@ -127,10 +127,12 @@ struct CtlTexts {
     // journal: no run matched
     UiText journalEmpty = UiText("CtlTexts", "操作记录中没有符合条件的记录");
     // %1 the file, %2 why
+    UiText journalUnreadable = UiText("CtlTexts", "操作记录无法读取：%1（%2）");
     // the two flags only the start-up read asks for: %1 the identifier
     UiText smsFlag = UiText("CtlTexts", "短信标志（%1）");
     UiText gprsFlag = UiText("CtlTexts", "GPRS标志（%1）");
-    UiText journalUnreadable = UiText("CtlTexts", "操作记录无法读取：%1（%2）");
+    // between a parameter's caption and its value in read's lines
+    UiText captionValueSeparator = UiText("CtlTexts", "：");
 };
 
 const CtlTexts& Texts();

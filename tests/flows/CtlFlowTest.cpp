@@ -412,6 +412,22 @@ INSTANTIATE_TEST_SUITE_P(
                         "AskedOverRemembered", "C.UTF-8", "en", {u"--lang"_s, u"zh"_s}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// In English only the values the module holds (code-table texts such as 单通道) may be Chinese:
+// captions, progress and the summary are English.
+TEST_F(CtlFlow, AnEnglishReadShowsChineseOnlyInValues) {
+    auto module = Module(44);
+    const CtlResult read =
+        Run(QStringList{u"read"_s, u"--lang"_s, u"en"_s, u"--port"_s, u"COM44"_s} + line);
+
+    ASSERT_EQ(read.exitCode, 0) << read.err.toStdString();
+    const QRegularExpression chinese(
+        u"[\\x{3000}-\\x{303f}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"_s);
+    EXPECT_FALSE(read.err.contains(chinese)) << read.err.toStdString();
+    EXPECT_TRUE(read.out.contains(u"\nHeartbeat time: 60\n"_s)) << read.out.toStdString();
+    for (const QString& printed : read.out.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_FALSE(printed.section(u": "_s, 0, 0).contains(chinese)) << printed.toStdString();
+}
+
 TEST_F(CtlFlow, WritesAreJournalledWithEachDifferenceBeforeAndAfter) {
     auto first = Module(41);
     auto second = Module(42);
