@@ -1485,7 +1485,7 @@ Please wait…</translation>
     <name>MakerInfo</name>
     <message>
         <source>示例通信设备有限公司</source>
-        <translation>Example Communication Equipment Co., Ltd.</translation>
+        <translation>Example Telecom Co., Ltd.</translation>
     </message>
     <message>
         <source>示例市科技园区创新路1号 邮编：100000</source>

@@ -23,7 +23,6 @@ AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
     setObjectName(QStringLiteral("ab"));
     setWindowTitle(MainTexts::About);
     setWindowIcon(ApplicationIcon());
-    setFixedSize(BoxSize);
 
     auto* clicks = new ClickFilter(this);
     connect(clicks, &ClickFilter::Clicked, this, &AboutBox::OnClicked);
@@ -60,6 +59,8 @@ AboutBox::AboutBox(std::function<void()> onPictureClicked, QWidget* parent)
             layout->addWidget(label, index, 0, 1, 2);
         }
     }
+    // The designed size, grown where a language's texts need more room.
+    setFixedSize(BoxSize.expandedTo(layout->sizeHint()));
 }
 
 void AboutBox::OnClicked(QWidget* widget) {

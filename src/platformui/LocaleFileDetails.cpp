@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLocale>
+#include <QMimeDatabase>
 #include <QScreen>
 #include <QTreeView>
 
@@ -49,8 +50,11 @@ void FitFileDetailColumns(QFileDialog& dialog) {
     QHeaderView* header = details->header();
     header->resizeSection(SizeColumn, widthOf({locale.formattedDataSize(999'000'000'000),
                                                locale.formattedDataSize(1023)}));
-    header->resizeSection(TypeColumn,
-                          widthOf({QStringLiteral(u"纯文本文档"), QStringLiteral(u"MV47 文件")}));
+    // The type of a parameter file as the model names it in the chosen language, and in Chinese.
+    const QString plainText =
+        QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment();
+    header->resizeSection(TypeColumn, widthOf({QStringLiteral(u"纯文本文档"),
+                                               QStringLiteral(u"MV47 文件"), plainText}));
     header->resizeSection(DateColumn, widthOf({locale.toString(widestDate, QLocale::ShortFormat)}));
     // Room for the places list, names of about twenty characters and the three columns; a new
     // dialog is narrower, and this is set before it is first shown.
