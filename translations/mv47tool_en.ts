@@ -1192,6 +1192,10 @@ The exchange with the module goes on; the journal is written again at the next c
         <source>结果</source>
         <translation>Outcome</translation>
     </message>
+    <message>
+        <source>：</source>
+        <translation>: </translation>
+    </message>
 </context>
 <context>
     <name>LinkTexts</name>
@@ -2185,6 +2189,13 @@ Please wait…</translation>
     <message>
         <source>未知错误</source>
         <translation>unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>RecordedReasons</name>
+    <message>
+        <source>模块未应答</source>
+        <translation>The module did not answer</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "journal/JournalLocation.h"
 #include "journal/JournalQuery.h"
 #include "journal/JournalTexts.h"
+#include "journal/RecordedReasons.h"
 #include "protocol/ParamTable.h"
 
 #include <QDir>
@@ -17,7 +18,8 @@ QString ValueText(const QString& value) {
 }
 
 QString OutcomeText(const QString& outcome, const QString& reason) {
-    return reason.isEmpty() ? outcome : outcome + QStringLiteral(": ") + reason;
+    return reason.isEmpty() ? outcome
+                            : outcome + QStringLiteral(": ") + RecordedReasons::Shown(reason);
 }
 
 QString ModuleText(const RunInfo& info) {

@@ -1,5 +1,7 @@
 #include "journalui/JournalTree.h"
 
+#include "journal/RecordedReasons.h"
+#include "journalui/JournalWindowTexts.h"
 #include "protocol/ParamTable.h"
 
 #include <QTreeWidget>
@@ -9,7 +11,9 @@ namespace mv47 {
 namespace {
 
 QString WithReason(const QString& outcome, const QString& reason) {
-    return reason.isEmpty() ? outcome : outcome + QStringLiteral("：") + reason;
+    return reason.isEmpty()
+               ? outcome
+               : outcome + JournalWindowTexts::ReasonSeparator + RecordedReasons::Shown(reason);
 }
 
 QString ModuleOf(const RunInfo& info) {

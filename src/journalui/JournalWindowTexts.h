@@ -28,6 +28,8 @@ inline constexpr UiText Cut =
 // %1 the file, %2 why
 inline constexpr UiText Unreadable = UiText("JournalWindowTexts", "操作记录无法读取：%1（%2）");
 inline constexpr UiText Empty = UiText("JournalWindowTexts", "没有符合条件的记录。");
+// between a run's or a change's outcome and its reason
+inline constexpr UiText ReasonSeparator = UiText("JournalWindowTexts", "：");
 
 // The table's columns.
 inline constexpr UiText TimeColumn = UiText("JournalWindowTexts", "时间");

@@ -2,6 +2,7 @@
 
 #include "core/StoreSlots.h"
 #include "core/TaskCode.h"
+#include "journal/RecordedReasons.h"
 #include "link/IdentityDialogue.h"
 #include "link/ItemJob.h"
 #include "link/LinkSession.h"
@@ -19,7 +20,7 @@ namespace mv47 {
 namespace {
 
 // Why a write or a reset failed: the module never answered it.
-const QString NotAnswered = QStringLiteral(u"模块未应答");
+const QString NotAnswered = RecordedReasons::NotAnswered.Source();
 
 constexpr quint8 ReadAnswerCode = 3;
 

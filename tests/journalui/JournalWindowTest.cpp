@@ -1,6 +1,10 @@
 // The journal's window as a user sees it, headless, over a journal file of the test's own.
 #include "journalui/JournalWindow.h"
 #include "../journal/JournalFixture.h"
+#include "core/Language.h"
+#include "journal/JournalTexts.h"
+#include "journal/RecordedReasons.h"
+#include "journalui/JournalTree.h"
 #include "support/ScriptedPrompts.h"
 
 #include <QApplication>
@@ -166,6 +170,22 @@ TEST_F(JournalWindowTest, CopiesTheSelectedLinesAsTabSeparatedText) {
     EXPECT_EQ(lines[0],
               u"2026-12-10 09:00:00.120\tCOM3\t1001 (V1)\t00080E 心跳时间\t30 → 60\t已确认"_s);
     EXPECT_TRUE(lines[1].endsWith(u"cmnet → cmiot\t失败：未应答"_s)) << lines[1].toStdString();
+}
+
+// A reason recorded in Chinese whatever the language reads in the language of the window.
+TEST(JournalTreeInEnglish, ShowsARecordedReasonTranslated) {
+    ASSERT_TRUE(InstallTranslations(Language::English));
+    JournalRun reset;
+    reset.info.kind = RunKind::FactoryReset;
+    reset.end = {QDateTime({2026, 12, 12}, {15, 30}), RunOutcome::Failed,
+                 RecordedReasons::NotAnswered.Source()};
+    QTreeWidget tree;
+    tree.setColumnCount(6);
+    FillJournalTree(tree, {reset}, ShownJournalWording());
+    InstallTranslations(Language::Chinese);
+
+    EXPECT_TRUE(tree.topLevelItem(0)->text(5).endsWith(u": The module did not answer"_s))
+        << tree.topLevelItem(0)->text(5).toStdString();
 }
 
 } // namespace
