@@ -22,11 +22,10 @@ StartupRead& WireLinkWindows(MainWindow& window, const PortLister& listPorts, St
         window.ShowOverview();
         window.ShowWaitBox()->SetProgress(0, StartupReadCount);
     });
-    // The overview fills in as the values arrive.
+    // The overview fills in as the values arrive, from the parameter store.
     QObject::connect(&job, &LinkJob::Progress, &window, [&window](int done, int count) {
         if (WaitBox* box = window.CurrentWaitBox())
             box->SetProgress(done, count);
-        window.Overview()->UpdataChange();
     });
     QObject::connect(&job, &LinkJob::Done, &window, [&window, showOverviewRefreshed] {
         window.HideWaitBox();

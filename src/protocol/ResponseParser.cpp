@@ -59,16 +59,18 @@ void ResponseParser::ParseAnswer(const QByteArray& frame) {
     if (quint8(frame[CommandByte]) <= ReadCode)
         return; // an echo of a command; the job's watchdog resends
     const qint16 task = state_.LinkTask;
-    if (TaskCode::AsksForValues(task)) {
-        if (quint8(frame[9]) == IdentityGroup && quint8(frame[10]) == IdentityStatusItem) {
-            if (frame.size() > ValueStart)
-                Q_EMIT IdentityStatusReceived(quint8(frame[ValueStart]));
-        } else {
-            DecodeAnswer(state_.Params, QByteArrayView(frame));
-        }
-    }
+    const bool asksForValues = TaskCode::AsksForValues(task);
+    const bool identityStatus =
+        quint8(frame[9]) == IdentityGroup && quint8(frame[10]) == IdentityStatusItem;
+    if (asksForValues && identityStatus && frame.size() > ValueStart)
+        Q_EMIT IdentityStatusReceived(quint8(frame[ValueStart]));
+    // The job times its next send before the value is decoded: what the parameter store's
+    // listeners then do with it (the overview is refreshed) runs within that wait, not ahead of
+    // it.
     if (StepsJobWalker(task))
         Q_EMIT ItemAnswered();
+    if (asksForValues && !identityStatus)
+        DecodeAnswer(state_.Params, QByteArrayView(frame));
     // Last: a job that learns here that its command was answered may start the next job, which
     // must not take this answer for one of its own.
     Q_EMIT AnswerReceived(frame);

@@ -179,6 +179,27 @@ TEST(ListJobSignals, EachAnsweredItemIsConfirmedByItsSlotThenDone) {
                                         "Progress", "Done"}));
 }
 
+// The job takes an answer and times its next send before the parameter store hears of the
+// value, so what the store's listeners do with it (the overview is refreshed) runs within the
+// wait for that send instead of delaying it.
+TEST(ListJobSignals, TheNextSendIsTimedBeforeTheStoreHearsOfTheValue) {
+    ServicesRig rig;
+    ASSERT_TRUE(rig.OpenPort());
+    std::unique_ptr<ItemJob> job = ListJobKind::Make(rig);
+    QStringList order;
+    QObject::connect(job.get(), &LinkJob::Progress,
+                     [&](int done, int) { order << QStringLiteral("answer %1").arg(done); });
+    QObject::connect(&rig.state.Params, &ParameterModel::valueChanged,
+                     [&](int slot) { order << QStringLiteral("value %1").arg(slot); });
+
+    job->Start();
+    rig.clock.Advance(10'000);
+
+    // The second answer holds the same value: the store has nothing new to tell.
+    EXPECT_EQ(order, QStringList({"answer 1", QStringLiteral("value %1").arg(Slot::SerialSetting),
+                                  "answer 2"}));
+}
+
 // A write list tells the parameter model which of its values the module confirmed, and which one
 // it gave up on, so that every program holding a model hears of its writes, windows or none.
 TEST(ListJobSignals, AWriteListTellsTheModelWhatTheModuleConfirmed) {
