@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -91,9 +92,13 @@ GprsChannelPage::GprsChannelPage(const ToolServices& services, QWidget* parent)
     option3_ = MakeOptionButton(QStringLiteral("Option3"), Texts::PublicServer1, frame);
     option2_ = MakeOptionButton(QStringLiteral("Option2"), Texts::PublicServer2, frame);
     grid->addWidget(MakeCaption(QString(), Texts::ServerMode, option1_, frame), 3, 0);
-    int column = 1;
+    // The options side by side, each as wide as its caption: they need not line up with the
+    // boxes above, whose columns stay as narrow as the boxes and their hints.
+    auto* options = new QHBoxLayout;
     for (QRadioButton* option : {option1_, option3_, option2_})
-        grid->addWidget(option, 3, column++);
+        options->addWidget(option);
+    options->addStretch();
+    grid->addLayout(options, 3, 1, 1, WholeRow - 1);
 
     combo1_ = MakeDropDownList(QStringLiteral("Combo1"), EntriesOf(NetworkModeCodes()), frame);
     combo2_ = MakeDropDownList(QStringLiteral("Combo2"), EntriesOf(ChannelModeCodes()), frame);
