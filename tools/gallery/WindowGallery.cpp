@@ -74,10 +74,13 @@ bool WindowGallery::TakeAll() {
     });
 }
 
-bool WindowGallery::TakeMainWindow(const QString& name) {
-    mainWindowName_ = name;
+bool WindowGallery::TakeMainWindowAndPages(const QString& suffix) {
+    suffix_ = QLatin1Char('-') + suffix;
     mainWindowOnly_ = true;
-    return Watched([this] { ConnectDialogAndReadWindows(); });
+    return Watched([this] {
+        ConnectDialogAndReadWindows();
+        SettingsPages();
+    });
 }
 
 bool WindowGallery::Watched(const std::function<void()>& take) {
@@ -130,7 +133,7 @@ void WindowGallery::ConnectDialogAndReadWindows() {
         StartupReadMs);
     Expect(readEnded, QStringLiteral("the end of the start-up read"));
     Pause(SettleMs);
-    Save(window_, mainWindowName_);
+    Save(window_, QStringLiteral("main-window"));
 }
 
 void WindowGallery::SettingsPages() {
@@ -244,7 +247,7 @@ bool WindowGallery::Expect(bool shown, const QString& name) {
 void WindowGallery::Save(QWidget& window, const QString& name) {
     if (mainWindowOnly_ && &window != &window_)
         return;
-    const QString path = output_.filePath(name + QStringLiteral(".png"));
+    const QString path = output_.filePath(name + suffix_ + QStringLiteral(".png"));
     if (!Expect(window.grab().save(path), QStringLiteral("writing ") + path))
         return;
     std::printf("Wrote %s\n", qPrintable(path));

@@ -22,8 +22,9 @@ public:
 
     // Every picture in turn; false when a window did not appear (Failures() names them).
     bool TakeAll();
-    // Only the main window after the start-up read, saved as <name>.png.
-    bool TakeMainWindow(const QString& name);
+    // Only the main window after the start-up read and with each settings page, saved as
+    // <name>-<suffix>.png.
+    bool TakeMainWindowAndPages(const QString& suffix);
     const QStringList& Failures() const { return failures_; }
 
 private:
@@ -47,9 +48,9 @@ private:
     QDir output_;
     int comNumber_;
     QStringList failures_;
-    bool expectingBox_ = false; // a standard box is about to be saved
-    QString mainWindowName_ = QStringLiteral("main-window");
-    bool mainWindowOnly_ = false;
+    bool expectingBox_ = false;   // a standard box is about to be saved
+    QString suffix_;              // after every picture's name
+    bool mainWindowOnly_ = false; // dialogs and boxes are not taken
 };
 
 } // namespace gallery

@@ -1,10 +1,11 @@
 // mv47-gallery: saves a picture of every window of the tool, each built and reached as the tool
 // does, while it talks to a module simulator. Meant for the offscreen platform (see
 // scripts/screenshot.sh --all, which starts the simulator and sets the locale).
-//   mv47-gallery <output folder> [COM number of the simulator, 9 by default] [picture name]
+//   mv47-gallery <output folder> [COM number of the simulator, 9 by default] [suffix]
 //                [--lang zh|en]
-// With a picture name only the main window is taken, after the start-up read, as <name>.png
-// (the screenshot command takes it so on a small and on a scaled screen).
+// With a suffix only the main window after the start-up read and the five settings pages are
+// taken, each as <name>-<suffix>.png (the screenshot command takes them so on a small and on a
+// scaled screen).
 #include "WindowGallery.h"
 #include "main/ToolProgram.h"
 
@@ -42,9 +43,8 @@ int main(int argc, char** argv) {
     const int comNumber =
         arguments.size() > 2 ? arguments.at(2).toInt(&comGiven) : DefaultComNumber;
     if (arguments.size() < 2 || arguments.size() > 4 || !comGiven) {
-        std::fprintf(
-            stderr,
-            "usage: mv47-gallery <output folder> [COM number] [picture name] [--lang zh|en]\n");
+        std::fprintf(stderr,
+                     "usage: mv47-gallery <output folder> [COM number] [suffix] [--lang zh|en]\n");
         return 2;
     }
     const QDir output(QDir(arguments.at(1)).absolutePath());
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     tool.Window().show();
     mv47::gallery::WindowGallery gallery(tool.Window(), output, comNumber);
     const bool taken =
-        arguments.size() > 3 ? gallery.TakeMainWindow(arguments.at(3)) : gallery.TakeAll();
+        arguments.size() > 3 ? gallery.TakeMainWindowAndPages(arguments.at(3)) : gallery.TakeAll();
     if (taken)
         return 0;
     for (const QString& failure : gallery.Failures())
