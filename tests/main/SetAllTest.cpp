@@ -216,8 +216,9 @@ TEST(SetAll, AtTheFastPaceEveryWrittenValueIsReadBackAndAMismatchIsNamed) {
                 log.push_back(sent);
         }
         EXPECT_EQ(rig.waitBoxHides, 0) << "the write ends with its read-back";
-        if (moduleChangesHeartbeat)
+        if (moduleChangesHeartbeat) {
             ASSERT_TRUE(rig.module.SetValue(u"00080E", QByteArray(1, char(99))));
+        }
         for (const SetAllRig::Sent& sent : rig.Run(6000))
             log.push_back(sent);
 

@@ -1,6 +1,20 @@
 #include "support/ScriptedPrompts.h"
 
+#include <QScopeGuard>
+
 namespace mv47::test {
+
+namespace {
+
+// The next scripted answer, taken off the script; `unscripted` when the script has run out.
+template <typename Answer> Answer TakeNext(std::deque<Answer>& answers, Answer unscripted) {
+    if (answers.empty())
+        return unscripted;
+    const auto taken = qScopeGuard([&answers] { answers.pop_front(); });
+    return std::move(answers.front());
+}
+
+} // namespace
 
 void ScriptedPrompts::Message(const QString& text, const QString& title) {
     shown.push_back({QStringLiteral("message"), text, title, warningPending_});
@@ -23,47 +37,25 @@ bool ScriptedPrompts::WarningQuestion(const QString& text, const QString& title)
 }
 
 bool ScriptedPrompts::NextAnswer() {
-    if (questionAnswers.empty())
-        return true;
-    const bool answer = questionAnswers.front();
-    questionAnswers.pop_front();
-    return answer;
+    return TakeNext(questionAnswers, true);
 }
 
 SaveChoice ScriptedPrompts::AskToSave(const QString& text, const QString& title) {
     shown.push_back({QStringLiteral("save question"), text, title});
-    if (saveAnswers.empty())
-        return SaveChoice::Discard;
-    const SaveChoice answer = saveAnswers.front();
-    saveAnswers.pop_front();
-    return answer;
+    return TakeNext(saveAnswers, SaveChoice::Discard);
 }
 
 std::optional<QString> ScriptedPrompts::Input(const QString& prompt, const QString& title) {
     shown.push_back({QStringLiteral("input"), prompt, title});
-    if (inputAnswers.empty())
-        return std::nullopt;
-    auto answer = inputAnswers.front();
-    inputAnswers.pop_front();
-    return answer;
+    return TakeNext(inputAnswers, std::optional<QString>());
 }
-
-namespace {
-std::optional<QString> NextFile(std::deque<std::optional<QString>>& answers) {
-    if (answers.empty())
-        return std::nullopt;
-    auto answer = answers.front();
-    answers.pop_front();
-    return answer;
-}
-} // namespace
 
 std::optional<QString> ScriptedPrompts::OpenFile(const QString& title, const QString& filter,
                                                  const QString& initialName) {
     shown.push_back({QStringLiteral("open"), title, {}});
     lastInitialFileName = initialName;
     lastFileFilter = filter;
-    return NextFile(fileAnswers);
+    return TakeNext(fileAnswers, std::optional<QString>());
 }
 
 std::optional<QString> ScriptedPrompts::SaveFile(const QString& title, const QString& filter,
@@ -71,7 +63,7 @@ std::optional<QString> ScriptedPrompts::SaveFile(const QString& title, const QSt
     shown.push_back({QStringLiteral("save"), title, {}});
     lastInitialFileName = initialName;
     lastFileFilter = filter;
-    return NextFile(fileAnswers);
+    return TakeNext(fileAnswers, std::optional<QString>());
 }
 
 QStringList ScriptedPrompts::Messages() const {
