@@ -257,6 +257,14 @@ MV47_PORT_DIR: a folder of links named COM&lt;n&gt; to serial ports, listed unde
         <source>查询失败！</source>
         <translation>Query failed!</translation>
     </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleTexts</name>
@@ -1246,6 +1254,10 @@ Written: </translation>
 未应答：</source>
         <translation>
 No answer: </translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "link/ConfirmedWrites.h"
 
+#include "link/LinkTexts.h"
 #include "protocol/ParamTable.h"
 #include "protocol/ParamText.h"
 
@@ -16,7 +17,7 @@ QString ConfirmedWrites(const ParameterModel& params, const ItemJob& job) {
         const QString value = param ? ParamText(params, param->slot) : item.value;
         written << ParamNameOf(item.id) + QLatin1Char(' ') + value;
     }
-    return written.join(QStringLiteral(u"、"));
+    return written.join(LinkTexts::ListSeparator.Shown());
 }
 
 } // namespace mv47

@@ -72,6 +72,13 @@ inline QString PortOpenFailed(const QString& detail) {
                ? QCoreApplication::translate("ConnectTexts", "无法打开。")
                : QCoreApplication::translate("ConnectTexts", "无法打开（%1）。").arg(detail);
 }
+// A port that did not open, with its device when it has one, and why.
+inline QString PortFailureLine(const QString& port, const QString& devicePath,
+                               const QString& reason) {
+    const QString named =
+        devicePath.isEmpty() ? port : UiText("ConnectTexts", "%1（%2）").arg(port, devicePath);
+    return UiText("ConnectTexts", "%1：%2").arg(named, reason);
+}
 
 // Status bar
 inline constexpr UiText ConnectedPanelPrefix = UiText("ConnectTexts", "已连接 ");

@@ -40,6 +40,9 @@ inline QString WritingItem(const QString& name, int number, int count) {
         .arg(count);
 }
 
+// Between the items of a list in a message: "心跳时间 60、间隔时间 30".
+inline constexpr UiText ListSeparator = UiText("LinkTexts", "、");
+
 // A write's failure text followed by what the module confirmed before it (ConfirmedWrites).
 inline QString WithConfirmed(const QString& failureText, const QString& confirmed) {
     return confirmed.isEmpty()

@@ -44,10 +44,7 @@ QString ReasonText(const PortOpenFailure& failure) {
 } // namespace
 
 QString PortFailureLine(const PortAddress& address, const PortOpenFailure& failure) {
-    QString line = address.Name();
-    if (!failure.devicePath.isEmpty())
-        line += QStringLiteral(u"（%1）").arg(failure.devicePath);
-    return line + QStringLiteral(u"：") + ReasonText(failure);
+    return ConnectTexts::PortFailureLine(address.Name(), failure.devicePath, ReasonText(failure));
 }
 
 QString DeviceGroupOnDisk(const QString& devicePath) {

@@ -1,5 +1,6 @@
 // What the user is told to do about ports that could not be opened.
 #include "link/PortDiagnosis.h"
+#include "core/Language.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +59,15 @@ TEST(PortDiagnosis, APortsMessageIsItsReasonThenWhatToDo) {
         (QStringList{u"COM34（/dev/ttyUSB1）：被其他程序占用。"_s} + ModemManager).join(u'\n'));
     EXPECT_EQ(PortFailureMessage(PortAddress::Local(3), Failure(PortOpenError::NotFound, {})),
               u"COM3：不存在。"_s);
+}
+
+TEST(PortDiagnosis, InEnglishThePortItsDeviceAndTheReasonAreSetApartTheEnglishWay) {
+    ASSERT_TRUE(InstallTranslations(Language::English));
+    const QString message =
+        PortFailureMessage(PortAddress::Local(34), Failure(PortOpenError::Busy, u"/dev/ttyUSB1"_s));
+    InstallTranslations(Language::Chinese);
+
+    EXPECT_TRUE(message.startsWith(u"COM34 (/dev/ttyUSB1): "_s)) << message.toStdString();
 }
 
 } // namespace
