@@ -6,6 +6,7 @@
 #include "linkui/NetworkPortDialog.h"
 #include "main/ChildWindows.h"
 #include "main/MainTexts.h"
+#include "main/PageScroller.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -96,6 +98,28 @@ TEST_F(EnglishWindows, ShowNoChineseOutsideDataValues) {
                   .join(u'\n')
                   .toStdString(),
               "");
+}
+
+// English captions are longer than the Chinese; with the ranges beside the number boxes every
+// settings page still fits a main window as wide as a 1024x600 screen, without a scroll bar.
+TEST_F(EnglishWindows, SettingsPagesFitASmallScreenWithoutScrolling) {
+    ToolRig rig;
+    rig.window.show();
+    rig.window.resize(1024, 560);
+    for (const QString& name :
+         {ChildName::AddressMode, ChildName::BasicApplication, ChildName::SerialChannel,
+          ChildName::GprsChannel, ChildName::SmsChannel}) {
+        QWidget* page = rig.window.Children().Show(name);
+        ASSERT_NE(page, nullptr) << name.toStdString();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QWidget* scroller = page;
+        while (scroller != nullptr && qobject_cast<PageScroller*>(scroller) == nullptr)
+            scroller = scroller->parentWidget();
+        ASSERT_NE(scroller, nullptr) << name.toStdString();
+        EXPECT_EQ(static_cast<PageScroller*>(scroller)->horizontalScrollBar()->maximum(), 0)
+            << name.toStdString() << " needs " << page->minimumSizeHint().width() << " of "
+            << scroller->width();
+    }
 }
 
 // What Save as writes after the address mode page set a mode on the module, in a language.
