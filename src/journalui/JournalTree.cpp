@@ -2,6 +2,7 @@
 
 #include "journal/RecordedReasons.h"
 #include "journalui/JournalWindowTexts.h"
+#include "protocol/CodeTables.h"
 #include "protocol/ParamTable.h"
 
 #include <QTreeWidget>
@@ -47,11 +48,11 @@ void FillJournalTree(QTreeWidget& tree, const QList<JournalRun>& runs,
                         WithReason(wording.Of(run.end.outcome), run.end.reason)});
         item->setToolTip(3, run.program + QLatin1Char('/') + run.user);
         for (const JournalRow& row : run.rows) {
-            item->addChild(new QTreeWidgetItem(
-                QStringList{LocalTimeText(row.time), run.info.port, ModuleOf(run.info),
-                            row.paramId + QLatin1Char(' ') + ShownRecordedName(row.paramName),
-                            row.before + QStringLiteral(" → ") + row.after,
-                            WithReason(wording.Of(row.outcome), row.reason)}));
+            item->addChild(new QTreeWidgetItem(QStringList{
+                LocalTimeText(row.time), run.info.port, ModuleOf(run.info),
+                row.paramId + QLatin1Char(' ') + ShownRecordedName(row.paramName),
+                ShownCodeText(row.before) + QStringLiteral(" → ") + ShownCodeText(row.after),
+                WithReason(wording.Of(row.outcome), row.reason)}));
         }
         items << item;
     }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int DefaultTcpPort = 4001;
 constexpr int HighestTcpPort = 65535;
+constexpr int HostWidthInCharacters = 32;
 const QString Rfc2217Scheme = QStringLiteral("rfc2217://");
 const QString TcpScheme = QStringLiteral("tcp://");
 
@@ -46,12 +47,16 @@ NetworkPortDialog::NetworkPortDialog(QWidget* parent) : QDialog(parent) {
     auto* form = new QFormLayout;
     host_ = AddRow<QLineEdit>(form, QStringLiteral("HostEdit"), NetworkPortTexts::HostLabel);
     port_ = AddRow<QSpinBox>(form, QStringLiteral("PortSpin"), NetworkPortTexts::PortLabel);
+    // Room for a host name or an IPv6 address.
+    host_->setMinimumWidth(host_->fontMetrics().averageCharWidth() * HostWidthInCharacters);
     port_->setRange(1, HighestTcpPort);
     port_->setValue(DefaultTcpPort);
     kind_ = AddRow<QComboBox>(form, QStringLiteral("KindCombo"), NetworkPortTexts::KindLabel);
     kind_->addItems({NetworkPortTexts::KindRfc2217, NetworkPortTexts::KindTcp});
 
     auto* layout = new QVBoxLayout(this);
+    // The dialog grows when a note comes up, so the note is never cut off.
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
     layout->addLayout(form);
     tcpNote_ = AddNote(layout, QStringLiteral("ServerSettingsNote"));
     tcpNote_->setText(NetworkPortTexts::ServerSettingsNote);

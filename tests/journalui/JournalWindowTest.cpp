@@ -172,13 +172,20 @@ TEST_F(JournalWindowTest, CopiesTheSelectedLinesAsTabSeparatedText) {
     EXPECT_TRUE(lines[1].endsWith(u"cmnet → cmiot\t失败：未应答"_s)) << lines[1].toStdString();
 }
 
-// A reason recorded in Chinese whatever the language reads in the language of the window.
-TEST(JournalTreeInEnglish, ShowsARecordedReasonTranslated) {
+// A reason and code-table values recorded in Chinese whatever the language read in the language
+// of the window.
+TEST(JournalTreeInEnglish, ShowsRecordedReasonsAndCodeValuesTranslated) {
     ASSERT_TRUE(InstallTranslations(Language::English));
     JournalRun reset;
     reset.info.kind = RunKind::FactoryReset;
     reset.end = {QDateTime({2026, 12, 12}, {15, 30}), RunOutcome::Failed,
                  RecordedReasons::NotAnswered.Source()};
+    JournalRow passive;
+    passive.paramId = u"000E01"_s;
+    passive.paramName = u"被动模式"_s;
+    passive.before = u"关闭"_s;
+    passive.after = u"开启"_s;
+    reset.rows << passive;
     QTreeWidget tree;
     tree.setColumnCount(6);
     FillJournalTree(tree, {reset}, ShownJournalWording());
@@ -186,6 +193,8 @@ TEST(JournalTreeInEnglish, ShowsARecordedReasonTranslated) {
 
     EXPECT_TRUE(tree.topLevelItem(0)->text(5).endsWith(u": The module did not answer"_s))
         << tree.topLevelItem(0)->text(5).toStdString();
+    // A code-table value is held in Chinese and shown as the lists show it.
+    EXPECT_EQ(tree.topLevelItem(0)->child(0)->text(4), u"Off → On"_s);
 }
 
 } // namespace

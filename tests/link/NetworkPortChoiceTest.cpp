@@ -191,7 +191,11 @@ TEST_F(NetworkPortChoiceTest, TcpAddressesSayTheLineSettingsAreTheServers) {
     NetworkPortDialog* asked = AskForAddress(*dialog);
     ASSERT_NE(asked, nullptr);
     Fill(*asked, QStringLiteral("box"), 4002, NetworkPortTexts::KindTcp);
-    EXPECT_TRUE(asked->findChild<QLabel*>("ServerSettingsNote")->isVisibleTo(asked));
+    const QLabel* note = asked->findChild<QLabel*>("ServerSettingsNote");
+    EXPECT_TRUE(note->isVisibleTo(asked));
+    // The dialog grows to the note, so none of its lines is cut off.
+    QCoreApplication::processEvents();
+    EXPECT_GE(note->height(), note->heightForWidth(note->width()));
 }
 
 TEST_F(NetworkPortChoiceTest, ChangingToANetworkAddressOpensItAndRemembersIt) {
