@@ -5,6 +5,7 @@
 #include "protocol/CodeTables.h"
 #include "protocol/ParamTable.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace mv47 {
@@ -35,6 +36,14 @@ QString KindOf(const JournalRun& run, const JournalWording& wording) {
 }
 
 } // namespace
+
+void PrepareJournalTree(QTreeWidget& tree) {
+    tree.setHeaderLabels({JournalWindowTexts::TimeColumn, JournalWindowTexts::PortColumn,
+                          JournalWindowTexts::ModuleColumn, JournalWindowTexts::ParameterColumn,
+                          JournalWindowTexts::ChangeColumn, JournalWindowTexts::OutcomeColumn});
+    tree.setUniformRowHeights(true);
+    tree.header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
 
 void FillJournalTree(QTreeWidget& tree, const QList<JournalRun>& runs,
                      const JournalWording& wording) {

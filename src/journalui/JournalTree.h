@@ -10,6 +10,9 @@ class QTreeWidget;
 
 namespace mv47 {
 
+// Gives the tree the journal's columns, each as wide as its contents.
+void PrepareJournalTree(QTreeWidget& tree);
+
 // The journal as a tree: one line per run (when, where, which module, what was done, how it
 // ended) and below it one line per parameter (before → after and whether the module confirmed).
 void FillJournalTree(QTreeWidget& tree, const QList<JournalRun>& runs,

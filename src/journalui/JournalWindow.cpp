@@ -108,12 +108,8 @@ void JournalWindow::BuildControls() {
 
     tree_ = new QTreeWidget(this);
     tree_->setObjectName(QStringLiteral("runs"));
-    tree_->setHeaderLabels({JournalWindowTexts::TimeColumn, JournalWindowTexts::PortColumn,
-                            JournalWindowTexts::ModuleColumn, JournalWindowTexts::ParameterColumn,
-                            JournalWindowTexts::ChangeColumn, JournalWindowTexts::OutcomeColumn});
+    PrepareJournalTree(*tree_);
     tree_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    tree_->setUniformRowHeights(true);
-    tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("note"));

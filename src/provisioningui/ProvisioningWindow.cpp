@@ -93,6 +93,7 @@ void ProvisioningWindow::BuildControls() {
     auto* runsLabel = new QLabel(ProvisioningTexts::TodayRuns, this);
     todayRuns_ = new QTreeWidget(this);
     todayRuns_->setObjectName(QStringLiteral("TodayRuns"));
+    PrepareJournalTree(*todayRuns_);
     runsLabel->setBuddy(todayRuns_);
 
     auto* top = new QHBoxLayout;

@@ -4,6 +4,7 @@
 #include "journal/Journal.h"
 #include "journal/JournalLocation.h"
 #include "journal/JournalQuery.h"
+#include "journalui/JournalWindowTexts.h"
 #include "provisioning/ProvisioningStation.h"
 #include "provisioningui/ProvisioningWindow.h"
 
@@ -11,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 
 namespace mv47::test {
 namespace {
@@ -66,6 +68,10 @@ TEST(ProvisioningFlow, ThreeModulesEachSetUpWithOneEnterAreThreeRunsInTheJournal
     EXPECT_TRUE(rig.Shown(u"Detail"_s).contains(u"心跳时间：30 → 45"_s))
         << rig.Shown(u"Detail"_s).toStdString();
     EXPECT_EQ(rig.module.Value(u"00080E"), QByteArray(1, char(45)));
+    // The day's runs under the journal's column headings.
+    const auto* todayRuns = rig.station->findChild<QTreeWidget*>(u"TodayRuns"_s);
+    ASSERT_EQ(todayRuns->columnCount(), 6);
+    EXPECT_EQ(todayRuns->headerItem()->text(5), JournalWindowTexts::OutcomeColumn.Shown());
 
     // The next module already holds the template's values: nothing is written.
     rig.PressEnter();
