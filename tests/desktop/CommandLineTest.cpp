@@ -1,6 +1,7 @@
 // The program answers --help and --version without a display, and says in one line that a
 // display is missing instead of Qt's abort.
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,8 +14,12 @@ struct ToolRun {
     QString err;
 };
 
-ToolRun RunWithoutDisplay(const QStringList& arguments) {
+ToolRun RunWithoutDisplay(const QStringList& arguments, const QString& locale = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!locale.isEmpty()) {
+        environment.insert(u"LC_ALL"_s, locale);
+        environment.insert(u"LANGUAGE"_s, QString());
+    }
     for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s})
         environment.remove(name);
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
@@ -46,6 +51,32 @@ TEST(CommandLine, HelpAndVersionNeedNoDisplay) {
         EXPECT_TRUE(run.out.contains(c.printed)) << run.out.toStdString();
         EXPECT_EQ(run.err, QString()) << run.err.toStdString();
     }
+}
+
+// The help speaks the locale's language when there is a catalogue for it, Chinese otherwise,
+// unless --lang says.
+TEST(CommandLine, HelpFollowsTheLocaleUnlessALanguageIsAskedFor) {
+    const QTemporaryDir settings; // no language chosen in the menu
+    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+    const struct {
+        QString locale;
+        QStringList arguments;
+        QString start;
+    } cases[] = {
+        {u"en_US.UTF-8"_s, {u"--help"_s}, u"Usage: "_s},
+        {u"zh_CN.UTF-8"_s, {u"--help"_s}, u"用法："_s},
+        {u"C.UTF-8"_s, {u"--help"_s}, u"用法："_s},
+        {u"de_DE.UTF-8"_s, {u"--help"_s}, u"用法："_s},
+        {u"C.UTF-8"_s, {u"--lang"_s, u"en"_s, u"--help"_s}, u"Usage: "_s},
+        {u"en_US.UTF-8"_s, {u"--lang"_s, u"zh"_s, u"--help"_s}, u"用法："_s},
+    };
+    for (const auto& c : cases) {
+        const ToolRun run = RunWithoutDisplay(c.arguments, c.locale);
+        EXPECT_TRUE(run.out.startsWith(c.start))
+            << c.locale.toStdString() << ' ' << c.arguments.join(' ').toStdString() << '\n'
+            << run.out.toStdString();
+    }
+    qunsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(CommandLine, AMissingDisplayIsOneClearLine) {
