@@ -24,15 +24,13 @@ std::optional<quint32> ParameterModel::Number(int slot) const {
 }
 
 void ParameterModel::TakeRead(int slot, const ParamValue& value) {
-    if (!IsSlot(slot))
-        return;
-    before_[size_t(slot)] = value;
-    Change(slot, value);
+    if (IsSlot(slot) && Read(slot, value))
+        Q_EMIT valueChanged(slot);
 }
 
 void ParameterModel::TakeWrite(int slot, const ParamValue& value) {
-    if (IsSlot(slot))
-        Change(slot, value);
+    if (IsSlot(slot) && Hold(slot, value))
+        Q_EMIT valueChanged(slot);
 }
 
 void ParameterModel::FinishWrite(int slot, bool confirmed) {
@@ -45,16 +43,33 @@ void ParameterModel::FinishWrite(int slot, bool confirmed) {
 }
 
 void ParameterModel::TakeAll(const ParamValues& values) {
+    bool changed = false;
     for (int slot = 0; slot < ParamSlotCount; ++slot)
-        TakeRead(slot, values[size_t(slot)]);
+        changed |= Read(slot, values[size_t(slot)]);
+    if (changed)
+        Q_EMIT valuesChanged();
 }
 
-void ParameterModel::Change(int slot, const ParamValue& value) {
+void ParameterModel::EmptyReads(std::span<const int> readSlots) {
+    bool changed = false;
+    for (int slot : readSlots)
+        if (IsSlot(slot))
+            changed |= Read(slot, ParamValue{});
+    if (changed)
+        Q_EMIT valuesChanged();
+}
+
+bool ParameterModel::Read(int slot, const ParamValue& value) {
+    before_[size_t(slot)] = value;
+    return Hold(slot, value);
+}
+
+bool ParameterModel::Hold(int slot, const ParamValue& value) {
     ParamValue& held = values_[size_t(slot)];
     if (held == value)
-        return;
+        return false;
     held = value;
-    Q_EMIT valueChanged(slot);
+    return true;
 }
 
 } // namespace mv47

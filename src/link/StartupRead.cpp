@@ -6,6 +6,8 @@
 #include "protocol/CommandFrame.h"
 #include "protocol/ParamTable.h"
 
+#include <vector>
+
 namespace mv47 {
 
 StartupRead::StartupRead(ToolServices& services, StatusPanels& panels, QObject* parent)
@@ -28,9 +30,12 @@ void StartupRead::StartAfterDetection() {
 
 void StartupRead::CheckMV47() {
     // Every value the read is about to take is unknown until its answer comes: a read that ends
-    // part way leaves no earlier value (of another module, or a file) looking as read.
+    // part way leaves no earlier value (of another module, or a file) looking as read. They go
+    // at once, so what shows them is refreshed once, not once per value.
+    std::vector<int> readSlots;
     for (const ParamSpec* param : StartupReadParams())
-        services_.state.Params.TakeRead(param->slot, ParamValue{});
+        readSlots.push_back(param->slot);
+    services_.state.Params.EmptyReads(readSlots);
     // The windows are shown first (Started, before the sender is armed), so the time they take
     // to appear does not delay the first send.
     // ParamIdList counts its entries from 1.

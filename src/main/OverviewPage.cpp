@@ -115,6 +115,8 @@ OverviewPage::OverviewPage(ToolServices& services, QWidget* parent)
     // Whatever changes a value, an answer after the start-up read included, shows at once.
     connect(&services_.state.Params, &ParameterModel::valueChanged, this,
             &OverviewPage::UpdataChange);
+    connect(&services_.state.Params, &ParameterModel::valuesChanged, this,
+            &OverviewPage::UpdataChange);
 
     auto* clicks = new ClickFilter(this);
     clicks->Watch(rows_[2].caption);

@@ -101,6 +101,19 @@ TEST_F(StartupReadTest, ReadsAll37IdentifiersInOrderTenMsAfterEachAnswer) {
     EXPECT_NE(ParamText(rig.state.Params, Slot::ModuleVersion), Old);
 }
 
+// The values the read is about to take go in one change, so whatever shows them is refreshed
+// once, before the windows are shown.
+TEST_F(StartupReadTest, TheValuesToBeReadGoAtOnceBeforeTheReadStarts) {
+    QStringList heard;
+    QObject::connect(&rig.state.Params, &ParameterModel::valueChanged,
+                     [&](int slot) { heard << QStringLiteral("value %1").arg(slot); });
+    QObject::connect(&rig.state.Params, &ParameterModel::valuesChanged,
+                     [&] { heard << QStringLiteral("values"); });
+    QObject::connect(&read.Job(), &LinkJob::Started, [&] { heard << QStringLiteral("started"); });
+    read.CheckMV47();
+    EXPECT_EQ(heard, QStringList({"values", "started"}));
+}
+
 TEST_F(StartupReadTest, SilentThirdItemIsSentFourTimesThenTheReadFails) {
     ASSERT_TRUE(rig.module.SetSilent(u"000451"));
     ConnectAndStartReading();

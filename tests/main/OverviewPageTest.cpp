@@ -198,6 +198,46 @@ TEST(OverviewPage, AValueThatGoesIsMarkedUnreadAgain) {
     EXPECT_EQ(rig.Box(16)->palette().color(QPalette::Text), QColor(0, 192, 0));
 }
 
+// The start-up read empties its values at once: the overview, refreshed once, shows what it
+// showed when they went one by one, every row they leave unread saying so in grey.
+TEST(OverviewPage, ValuesEmptiedAtOnceShowAsValuesEmptiedOneByOne) {
+    const std::map<int, QString> module = {{Slot::ApplicationMode, u"GPRS透明智能2"_s},
+                                           {Slot::AddressType, u"HEX"_s},
+                                           {Slot::SerialSetting, u"115200E,8,1"_s},
+                                           {Slot::PassiveMode, u"开启"_s},
+                                           {Slot::PassiveAddress, u"0A"_s},
+                                           {Slot::SmsSecurity, u"开启"_s},
+                                           {Slot::SmsIdLength, u"3"_s},
+                                           {Slot::ServerType, u"自建"_s},
+                                           {Slot::MainDomain, u"main.example.com"_s},
+                                           {Slot::ModuleVersion, u"MV47 V2.1"_s}};
+    std::vector<int> readSlots;
+    for (const ParamSpec* param : StartupReadParams())
+        readSlots.push_back(param->slot);
+    OverviewRig atOnce;
+    OverviewRig oneByOne;
+    for (OverviewRig* rig : {&atOnce, &oneByOne}) {
+        rig->Store(module);
+        rig->page.UpdataChange();
+    }
+    ASSERT_FALSE(atOnce.ShownConditionalBoxes().empty());
+
+    atOnce.state.Params.EmptyReads(readSlots);
+    for (int slot : readSlots)
+        oneByOne.state.Params.TakeRead(slot, ParamValue{});
+
+    const QList<QLineEdit*> boxes = atOnce.page.findChildren<QLineEdit*>();
+    for (QLineEdit* box : boxes) {
+        const QLineEdit* other = oneByOne.page.findChild<QLineEdit*>(box->objectName());
+        EXPECT_EQ(box->text(), other->text()) << box->objectName().toStdString();
+        EXPECT_EQ(box->isHidden(), other->isHidden()) << box->objectName().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Text), other->palette().color(QPalette::Text))
+            << box->objectName().toStdString();
+    }
+    EXPECT_EQ(atOnce.Box(15)->text(), u"未读取"_s);
+    EXPECT_EQ(atOnce.Box(2)->text(), u"未读取"_s);
+}
+
 TEST(OverviewPage, BoxesAreLockedCentredGreenAndCaptioned) {
     OverviewRig rig;
     const QList<QLineEdit*> boxes = rig.page.findChildren<QLineEdit*>();

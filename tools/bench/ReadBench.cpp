@@ -72,6 +72,17 @@ std::chrono::milliseconds HandOnWait(const QString& settings, LinkPace pace) {
                                   : SerialLink::QuietIntervalFor(settings);
 }
 
+// When the timer with `interval` whose first expiry at or after `fromNs` was armed; `fromNs`
+// when none expired.
+qint64 FirstArmedNs(const TimedTimerFactory& timers, std::chrono::milliseconds interval,
+                    qint64 fromNs) {
+    for (const auto& expiry : timers.Expiries())
+        if (expiry.interval == interval && expiry.atNs >= fromNs)
+            return expiry.atNs - expiry.lateNs -
+                   std::chrono::duration_cast<std::chrono::nanoseconds>(interval).count();
+    return fromNs;
+}
+
 QString PortName(int com) {
     return PortAddress::Local(com).Name();
 }
@@ -113,10 +124,13 @@ ReadFigures MeasureStartupRead(const QString& port, const QString& baud, LinkPac
     if (start == nullptr || end == nullptr)
         return figures;
     figures.ok = tool.ReadDone() && tool.Prompts().messages.isEmpty();
-    const qint64 startNs = start->atNs;
+    // The read starts when it arms its sender for the first item; the wait box and the overview
+    // are shown between the job change and that, and are timed apart.
+    const auto sender = JobTiming::StartupRead.sender;
+    const qint64 startNs = FirstArmedNs(tool.timers, sender, start->atNs);
     const qint64 endNs = end->atNs;
     const double quietMs = double(HandOnWait(baud, pace).count());
-    const double senderMs = double(JobTiming::StartupRead.sender.count());
+    const double senderMs = double(sender.count());
 
     // Per item: from its send to the last byte of its answer is the module's; then the quiet
     // interval (or the guard) and the sender belong to the protocol; the rest is the tool's.
@@ -134,6 +148,7 @@ ReadFigures MeasureStartupRead(const QString& port, const QString& baud, LinkPac
         added.push_back((next - sends[i]) / 1e6 - itemFloor);
     }
     figures.items = int(sends.size());
+    figures.windowsMs = (startNs - start->atNs) / 1e6;
     figures.firstSendMs = sends.empty() ? 0 : (sends.front() - startNs) / 1e6;
     figures.totalMs = (endNs - startNs) / 1e6;
     figures.floorMs = floorMs;
@@ -144,7 +159,7 @@ ReadFigures MeasureStartupRead(const QString& port, const QString& baud, LinkPac
     std::tie(figures.quietLateMs, figures.parseMs) =
         MedianExpiry(tool.timers, HandOnWait(baud, pace), startNs, endNs);
     std::tie(figures.senderLateMs, figures.sendMs) =
-        MedianExpiry(tool.timers, JobTiming::StartupRead.sender, startNs, endNs);
+        MedianExpiry(tool.timers, sender, startNs, endNs);
     return figures;
 }
 

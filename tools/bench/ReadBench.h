@@ -9,13 +9,16 @@ namespace mv47::bench {
 struct ReadFigures {
     bool ok = false;
     int items = 0;
-    double totalMs = 0; // from the start of the read to its end
+    // From the start of the read (its sender armed for the first item) to its end.
+    double totalMs = 0;
     // Per item: the module's answer time + the quiet interval (at the fast pace: the guard) +
     // 10 ms.
     double floorMs = 0;
     double medianAddedMs = 0; // per item: what the tool took beyond that floor
     double worstAddedMs = 0;
     double firstSendMs = 0; // from the start of the read to its first send (the sender: 10 ms)
+    // From the read taking the link to its start: the wait box and the overview shown.
+    double windowsMs = 0;
     // Per item, from the send to the last byte read. Over a pseudo-terminal that is the
     // simulator's own time (it takes a frame as ended after 20 ms of quiet): the line carries no
     // baud rate, so it is the same at every rate.

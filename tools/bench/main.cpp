@@ -40,7 +40,8 @@ void StartupRead(const QString& portFolder, const QString& baud) {
         QStringLiteral("  per item, medians: the simulator's answer %1 ms; added by the tool %2 ms "
                        "(worst %8) = quiet timer late %3 + taking the answer in %4 + sender late "
                        "%5 + send %6 ms; CPU %7 ms/item (%9 % of a core); first send %10 ms "
-                       "after the start (the sender's 10 ms, the wait box and overview shown)")
+                       "after the start (the sender's 10 ms); the wait box and overview shown "
+                       "in %11 ms before it")
             .arg(f.medianAnswerMs, 0, 'f', 2)
             .arg(f.medianAddedMs, 0, 'f', 3)
             .arg(f.quietLateMs, 0, 'f', 3)
@@ -50,7 +51,8 @@ void StartupRead(const QString& portFolder, const QString& baud) {
             .arg(f.cpuMsPerItem, 0, 'f', 3)
             .arg(f.worstAddedMs, 0, 'f', 2)
             .arg(f.totalMs > 0 ? f.cpuMsPerItem * f.items * 100 / f.totalMs : 0, 0, 'f', 1)
-            .arg(f.firstSendMs, 0, 'f', 1));
+            .arg(f.firstSendMs, 0, 'f', 1)
+            .arg(f.windowsMs, 0, 'f', 1));
 }
 
 QString DetectionLine(const QString& what, const DetectFigures& f) {
