@@ -39,7 +39,7 @@ PortRun::PortRun(const CtlOptions& options, QString label, QList<LinkCandidate> 
                  const TextTable* fileStore, const PortRunSeams& seams, QObject* parent)
     : QObject(parent), options_(options), fileStore_(fileStore), candidates_(std::move(candidates)),
       timers_(seams.timers), port_(seams.ports), client_(timers_, port_, seams.prompts) {
-    client_.SetPace(options_.fast ? LinkPace::Fast : LinkPace::Specified);
+    client_.SetPace(options_.fast ? LinkPace::Fast : LinkPace::Standard);
     outcome_.label = label;
     progress_.label = std::move(label);
     connect(&client_, &ModuleClient::Finished, this, &PortRun::OnFinished);

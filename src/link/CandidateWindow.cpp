@@ -15,8 +15,8 @@ const qsizetype ProbeAnswerBytes = ValueStart + AnswerValueSize(ValueKind::Versi
 } // namespace
 
 std::chrono::milliseconds For(const QString& settings, LinkPace pace) {
-    if (pace == LinkPace::Specified)
-        return Specified;
+    if (pace == LinkPace::Standard)
+        return Standard;
     const auto answerTime = std::chrono::ceil<std::chrono::milliseconds>(
                                 WireTime(settings, ProbeBytes + ProbeAnswerBytes)) +
                             AnswerGuardFor(settings);

@@ -6,7 +6,7 @@ namespace mv47 {
 enum class LinkPace {
     // The module's own timing: an answer ends after the line's quiet interval, a detection
     // candidate has a second.
-    Specified,
+    Standard,
     // An answer ends once the bytes its parameter needs are in and a guard of 3.5 character
     // times has passed quietly; a detection candidate is given up after the probe's answer time.
     Fast,

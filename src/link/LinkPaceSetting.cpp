@@ -14,7 +14,7 @@ QSettings UserSettings() {
 } // namespace
 
 LinkPace LoadLinkPace() {
-    return UserSettings().value(FastKey, false).toBool() ? LinkPace::Fast : LinkPace::Specified;
+    return UserSettings().value(FastKey, false).toBool() ? LinkPace::Fast : LinkPace::Standard;
 }
 
 void SaveLinkPace(LinkPace pace) {

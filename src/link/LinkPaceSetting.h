@@ -4,7 +4,7 @@
 
 namespace mv47 {
 
-// The pace the windows' link runs at, kept per user; Specified until the user chose otherwise.
+// The pace the windows' link runs at, kept per user; Standard until the user chose otherwise.
 LinkPace LoadLinkPace();
 void SaveLinkPace(LinkPace pace);
 

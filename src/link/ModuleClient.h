@@ -57,7 +57,7 @@ public:
     QStringList OpenFailureLines() const { return search_.OpenFailureLines(); }
     QStringList OpenFailureHints() const { return search_.OpenFailureHints(); }
 
-    // The pace of every job from now on (Specified until set).
+    // The pace of every job from now on (Standard until set).
     void SetPace(LinkPace pace) { link_.SetPace(pace); }
 
     // Tries the candidates in order, one per second (at the fast pace: one per quick window),

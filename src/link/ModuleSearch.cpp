@@ -40,7 +40,7 @@ void ModuleSearch::ArmAttemptTimerFor(int index) {
     attemptTimer_->SetInterval(
         index < candidates_.size()
             ? CandidateWindow::For(candidates_.at(index).settings, services_.link.Pace())
-            : CandidateWindow::Specified);
+            : CandidateWindow::Standard);
     attemptTimer_->Arm();
 }
 

@@ -27,7 +27,7 @@ struct LinkProbe;
 class ModuleSearch : public LinkJob {
     Q_OBJECT
 public:
-    static constexpr std::chrono::milliseconds AttemptInterval = CandidateWindow::Specified;
+    static constexpr std::chrono::milliseconds AttemptInterval = CandidateWindow::Standard;
 
     explicit ModuleSearch(const ToolServices& services, QObject* parent = nullptr);
     ~ModuleSearch() override;

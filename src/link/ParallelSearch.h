@@ -37,7 +37,7 @@ public:
 
     // Starts a walk per port over `candidates`, split by port with the order kept, each at
     // `pace`; the first attempts follow one candidate window from now.
-    void Start(const QList<LinkCandidate>& candidates, LinkPace pace = LinkPace::Specified);
+    void Start(const QList<LinkCandidate>& candidates, LinkPace pace = LinkPace::Standard);
     // Ends the search at once, if it runs, and closes its ports; nothing is reported.
     void Stop();
     bool IsRunning() const { return running_; }

@@ -20,7 +20,7 @@ class ResponseParser;
 //
 // At the fast pace an answer to a command is handed on as soon as the bytes its parameter needs
 // are in and the line has then stayed quiet for the guard; a byte within the guard, or an answer
-// whose length cannot be told, is framed by silence as at the specified pace.
+// whose length cannot be told, is framed by silence as at the standard pace.
 class SerialLink : public QObject {
     Q_OBJECT
 public:
@@ -69,7 +69,7 @@ private:
     ResponseParser& parser_;
     std::unique_ptr<Timer> quietTimer_;
     std::unique_ptr<Timer> guardTimer_;
-    LinkPace pace_ = LinkPace::Specified;
+    LinkPace pace_ = LinkPace::Standard;
     AnswerTo answerTo_ = AnswerTo::Nothing; // what the last thing sent was
     bool framingByLength_ = false;          // the frame being gathered ends by its length
     PortAddress address_;

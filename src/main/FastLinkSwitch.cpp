@@ -27,7 +27,7 @@ FastLinkSwitch::FastLinkSwitch(SerialLink& link, QAction& entry, QStatusBar& bar
 }
 
 void FastLinkSwitch::Apply(bool fast) {
-    link_.SetPace(fast ? LinkPace::Fast : LinkPace::Specified);
+    link_.SetPace(fast ? LinkPace::Fast : LinkPace::Standard);
     note_->setVisible(fast);
 }
 

@@ -576,17 +576,17 @@ TEST_F(CtlFlow, WritesAModuleOnASerialServer) {
 }
 
 // At the fast pace, against a module that keeps a 9600-baud line's time (its answers come in
-// byte by byte): the same 37 values as at the specified pace, and a write checked by a fast
+// byte by byte): the same 37 values as at the standard pace, and a write checked by a fast
 // read-back of everything.
 TEST_F(CtlFlow, AFastReadYieldsTheSameValuesAndAFastWriteIsReadBack) {
     auto module = Module(26, {u"--wire"_s});
     const QStringList read = QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"--json"_s} + line;
-    const CtlResult specified = Run(read);
-    ASSERT_EQ(specified.exitCode, 0) << specified.err.toStdString();
+    const CtlResult standard = Run(read);
+    ASSERT_EQ(standard.exitCode, 0) << standard.err.toStdString();
     const CtlResult fast = Run(read + QStringList{u"--fast"_s});
     ASSERT_EQ(fast.exitCode, 0) << fast.err.toStdString();
     EXPECT_EQ(ReadValues(fast).size(), 37);
-    EXPECT_EQ(ReadValues(fast), ReadValues(specified));
+    EXPECT_EQ(ReadValues(fast), ReadValues(standard));
 
     const QString file = PathIn(u"site.MV47"_s);
     ASSERT_EQ(Run(QStringList{u"read"_s, u"--port"_s, u"COM26"_s, u"-o"_s, file} + line).exitCode,

@@ -140,7 +140,7 @@ RunPace TimeStationRun(ProvisioningRig& rig) {
 }
 
 // The station follows 快速通信 as the main window's link does, switched between two modules:
-// quick windows for the search and answers taken after the guard, or the specified second and
+// quick windows for the search and answers taken after the guard, or the standard second and
 // quiet interval.
 TEST(ProvisioningFlow, EachModuleIsSetUpAtThePaceTheFastSwitchGives) {
     ProvisioningRig rig;
@@ -149,7 +149,7 @@ TEST(ProvisioningFlow, EachModuleIsSetUpAtThePaceTheFastSwitchGives) {
     auto* fastSwitch = Find<QAction>(rig.window, u"sFastLink"_s);
     ASSERT_NE(fastSwitch, nullptr);
     for (const bool fast : {false, true, false}) {
-        SCOPED_TRACE(fast ? "fast" : "specified");
+        SCOPED_TRACE(fast ? "fast" : "standard");
         fastSwitch->setChecked(fast);
         rig.module.SetValue(u"00080E", QByteArray(1, char(30)));
         const RunPace pace = TimeStationRun(rig);

@@ -57,7 +57,7 @@ protected:
 TEST_F(ParallelSearchTest, AtTheFastPaceEveryPortWalksItsListWithQuickWindows) {
     rig.link.SetPace(LinkPace::Fast);
     dialog->ConnectClicked();
-    rig.clock.Advance(12'000); // 37 candidates, a second each at the specified pace
+    rig.clock.Advance(12'000); // 37 candidates, a second each at the standard pace
 
     EXPECT_EQ(detected, 1);
     EXPECT_EQ(SettingsTriedOn(ThreePorts.first()).size(), 37);

@@ -66,7 +66,7 @@ TEST_F(QuickProbeTest, At1200BaudACandidateHasTimeForTheProbesAnswerOnTheWire) {
 
     EXPECT_EQ(found, QStringList{"1200,N,8,1"});
     EXPECT_EQ(CandidateWindow::For("1200,N,8,1", LinkPace::Fast), 380ms);
-    EXPECT_EQ(CandidateWindow::For("1200,N,8,1", LinkPace::Specified), 1000ms);
+    EXPECT_EQ(CandidateWindow::For("1200,N,8,1", LinkPace::Standard), 1000ms);
 }
 
 } // namespace

@@ -244,7 +244,7 @@ TEST_F(SerialLinkFastTest, AnEchoOfTheCommandIsFramedBySilenceWithTheAnswerBehin
 
     clock.Advance(200);
 
-    // As at the specified pace: one frame, which the parser drops as an echo.
+    // As at the standard pace: one frame, which the parser drops as an echo.
     EXPECT_TRUE(answers.isEmpty());
     EXPECT_EQ(state.RxCount, 0);
 }

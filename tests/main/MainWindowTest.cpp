@@ -190,8 +190,8 @@ TEST(MainWindow, FastLinkIsSwitchedInTheMenuShownWhileOnAndRememberedPerUser) {
         ASSERT_TRUE(entry && note);
         rig.window.show();
         EXPECT_TRUE(entry->isCheckable());
-        EXPECT_FALSE(entry->isChecked()); // the specified timing unless the user chose otherwise
-        EXPECT_EQ(rig.link.Pace(), LinkPace::Specified);
+        EXPECT_FALSE(entry->isChecked()); // the standard timing unless the user chose otherwise
+        EXPECT_EQ(rig.link.Pace(), LinkPace::Standard);
         EXPECT_FALSE(note->isVisible());
 
         entry->trigger();
@@ -203,8 +203,8 @@ TEST(MainWindow, FastLinkIsSwitchedInTheMenuShownWhileOnAndRememberedPerUser) {
     EXPECT_TRUE(next.Action(u"sFastLink"_s)->isChecked());
     EXPECT_EQ(next.link.Pace(), LinkPace::Fast);
     next.Trigger(u"sFastLink"_s);
-    EXPECT_EQ(next.link.Pace(), LinkPace::Specified);
-    EXPECT_EQ(LoadLinkPace(), LinkPace::Specified);
+    EXPECT_EQ(next.link.Pace(), LinkPace::Standard);
+    EXPECT_EQ(LoadLinkPace(), LinkPace::Standard);
 }
 
 TEST(MainWindow, ToolbarsStackWithPicturesAndTexts) {

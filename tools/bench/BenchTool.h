@@ -34,7 +34,7 @@ public:
         double cpuMs; // this process's CPU time then
     };
 
-    explicit BenchTool(LinkPace pace = LinkPace::Specified);
+    explicit BenchTool(LinkPace pace = LinkPace::Standard);
     ~BenchTool();
 
     // Waits for the connect dialog, chooses the entries as its lists show them ("自动识别"

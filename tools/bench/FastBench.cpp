@@ -22,16 +22,16 @@ void ReadAt(const QString& portFolder, const QString& baud, double goal,
     if (!module.Ready())
         return print(QStringLiteral("fast start-up read %1: simulator did not start").arg(baud));
     const QString port = QStringLiteral("COM%1").arg(ReadCom);
-    const ReadFigures specified = MeasureStartupRead(port, baud, LinkPace::Specified);
+    const ReadFigures standard = MeasureStartupRead(port, baud, LinkPace::Standard);
     const ReadFigures fast = MeasureStartupRead(port, baud, LinkPace::Fast);
-    const QString failed = specified.ok && fast.ok ? QString() : QStringLiteral(" (READ FAILED)");
+    const QString failed = standard.ok && fast.ok ? QString() : QStringLiteral(" (READ FAILED)");
     print(QStringLiteral("fast start-up read %1 baud (mv47-sim --wire): %2 items, %3 ms against "
-                         "%4 ms at the specified pace, ratio %5 (goal <= %6)%7")
+                         "%4 ms at the standard pace, ratio %5 (goal <= %6)%7")
               .arg(baud)
               .arg(fast.items)
               .arg(fast.totalMs, 0, 'f', 1)
-              .arg(specified.totalMs, 0, 'f', 1)
-              .arg(Ratio(fast.totalMs, specified.totalMs))
+              .arg(standard.totalMs, 0, 'f', 1)
+              .arg(Ratio(fast.totalMs, standard.totalMs))
               .arg(goal, 0, 'f', 2)
               .arg(failed));
     print(QStringLiteral("  against its floor (per item: command and answer on the wire and the "
@@ -58,22 +58,21 @@ void SearchToTheEnd(const QString& portFolder, const std::function<void(const QS
                            QStringLiteral("--format"), QStringLiteral("E,8,2"), Wire});
     if (!module.Ready())
         return print(QStringLiteral("fast search: simulator did not start"));
-    const DetectFigures specified =
-        MeasureDetection(SearchCom, settings, false, LinkPace::Specified);
+    const DetectFigures standard = MeasureDetection(SearchCom, settings, false, LinkPace::Standard);
     const DetectFigures fast = MeasureDetection(SearchCom, settings, false, LinkPace::Fast);
     print(QStringLiteral("fast search to the end of the port's list (115200, two stop bits, "
                          "mv47-sim --wire): %1 ms, %2 attempt(s), against %3 ms, %4 attempt(s) "
-                         "at the specified pace, ratio %5 (goal <= 0.3); quick windows' floor "
+                         "at the standard pace, ratio %5 (goal <= 0.3); quick windows' floor "
                          "%6 ms, ratio %7; opening the port %8 ms%9")
               .arg(fast.ms, 0, 'f', 0)
               .arg(fast.attempts)
-              .arg(specified.ms, 0, 'f', 0)
-              .arg(specified.attempts)
-              .arg(Ratio(fast.ms, specified.ms))
+              .arg(standard.ms, 0, 'f', 0)
+              .arg(standard.attempts)
+              .arg(Ratio(fast.ms, standard.ms))
               .arg(fast.floorMs, 0, 'f', 0)
               .arg(Ratio(fast.ms, fast.floorMs))
               .arg(fast.medianOpenMs, 0, 'f', 1)
-              .arg(fast.ok && specified.ok ? QString() : QStringLiteral(" (NOT FOUND)")));
+              .arg(fast.ok && standard.ok ? QString() : QStringLiteral(" (NOT FOUND)")));
 }
 
 } // namespace

@@ -36,7 +36,7 @@ struct DetectFigures {
     bool ok = false;
     int attempts = 0;
     double ms = 0; // from the start of the search to the module's answer
-    // Each attempt's window (a second at the specified pace) + the last probe's answer + the
+    // Each attempt's window (a second at the standard pace) + the last probe's answer + the
     // quiet interval (at the fast pace: the guard).
     double floorMs = 0;
     double medianOpenMs = 0; // what opening the port for one attempt took
@@ -62,7 +62,7 @@ double MeasureWakeLatencyMs();
 // The whole tool connecting to mv47-sim on the port named `port` ("COM41" or a network address
 // it lists) at `baud`, N,8,1, at `pace`: its start-up read of 37 parameters.
 ReadFigures MeasureStartupRead(const QString& port, const QString& baud,
-                               LinkPace pace = LinkPace::Specified);
+                               LinkPace pace = LinkPace::Standard);
 
 // The connect dialog with the port `port` (a name or "自动识别") and every rate and format on
 // "自动识别", from the click until the module was found and its read begins. The last connection
@@ -73,7 +73,7 @@ SearchFigures MeasureSearch(const QString& port);
 // at `settings`; `knownFirst` keeps those settings as the last connection's, so they are tried
 // first, otherwise the list is walked in its usual order.
 DetectFigures MeasureDetection(int com, const QString& settings, bool knownFirst,
-                               LinkPace pace = LinkPace::Specified);
+                               LinkPace pace = LinkPace::Standard);
 
 // After connecting and the start-up read, the CPU the whole tool takes over `seconds` of doing
 // nothing, and the peak RSS.
