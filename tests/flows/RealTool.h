@@ -46,6 +46,17 @@ struct RealTool {
     bool WaitForBox() {
         return QTest::qWaitFor([this] { return !prompts.shown.empty(); }, PatienceMs);
     }
+    // Until the start-up read has ended (the status bar names the module as the values' source)
+    // or a box came up in its place.
+    bool StartupReadEndedOrBoxShown() {
+        return QTest::qWaitFor(
+            [this] {
+                return window.PanelText(2) == QStringLiteral("参数来源：MV47") ||
+                       !prompts.shown.empty();
+            },
+            PatienceMs);
+    }
+
     QString FirstBox() const { return prompts.shown.empty() ? QString() : prompts.shown[0].text; }
 };
 

@@ -71,12 +71,7 @@ TEST(ToolOnSimulator, ConnectsReadsEverythingThenAPageWriteIsQueriedBack) {
     Choose(*dialog, u"Combo2"_s, u"9600"_s);
     Choose(*dialog, u"Combo3"_s, u"N,8,1"_s);
     Click(*dialog, u"Command1"_s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
-        },
-        PatienceMs))
-        << "the start-up read did not end";
+    ASSERT_TRUE(tool.StartupReadEndedOrBoxShown()) << "the start-up read did not end";
     EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM91 9600,N,8,1"_s);
@@ -206,12 +201,7 @@ TEST(ToolOnSimulator, AutoDetectSearchesEveryPortAtOnceAndTakesUpTheOneThatAnswe
     EXPECT_TRUE(dialog->findChild<QLabel*>(u"SearchStatus"_s)->text().contains(u"COM94"_s));
 
     // The read runs on the tool's own port, which took the line up after the search let it go.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
-        },
-        PatienceMs))
-        << "the start-up read did not end";
+    ASSERT_TRUE(tool.StartupReadEndedOrBoxShown()) << "the start-up read did not end";
     EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 COM96 2400,N,8,1"_s);
     EXPECT_EQ(ParamText(tool.state.Params, Slot::ModuleVersion), u"MV4701"_s);
@@ -248,12 +238,7 @@ TEST(ToolOnSimulator, ReadsAndWritesAModuleOnASerialServerAndSaysOnceWhenItGoes)
     Choose(*dialog, u"Combo2"_s, u"自动识别"_s); // 19200 is the sixth rate
     Choose(*dialog, u"Combo3"_s, u"E,8,1"_s);
     Click(*dialog, u"Command1"_s);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return tool.window.PanelText(2) == u"参数来源：MV47"_s || !tool.prompts.shown.empty();
-        },
-        PatienceMs))
-        << "the start-up read did not end";
+    ASSERT_TRUE(tool.StartupReadEndedOrBoxShown()) << "the start-up read did not end";
     EXPECT_TRUE(tool.prompts.shown.empty()) << tool.FirstBox().toStdString();
     EXPECT_EQ(tool.window.PanelText(1), u"已连接 "_s + server.Rfc2217().Name() + u" 19200,E,8,1"_s);
     EXPECT_EQ(OverviewText(tool.window, 23), u"4660"_s);
